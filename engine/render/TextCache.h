@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/object/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+typedef struct _TTF_Font TTF_Font;
+
+namespace eng {
+
+// Texts rasterised by SDL_ttf with the game's CJK font, as white textures tinted when drawn.
+// A texture is kept per (text, pixel size, wrap width): an unchanged text is never rasterised
+// again. Textures unused for a while are dropped once the cache grows past its budget.
+class TextCache {
+public:
+    explicit TextCache(SDL_Renderer* renderer);
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // The font file: $SKYSHOT_FONT, else the system's WenQuanYi Micro Hei. Empty, with a
+    // reason naming the setting, when neither exists.
+    static std::string FontPath(std::string& error);
+
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // null for an empty text
+        int width = 0, height = 0;       // pixels
+        int64_t lastUsed = 0;
+    };
+    // The texture of that text at that pixel size, wrapped at wrapWidth pixels (0: only at
+    // "\n"). Null when the font is missing (see error()).
+    const Entry* Get(std::string_view utf8, int pixelSize, int wrapWidth);
+    // Pixel size of a text without keeping a texture.
+    Vec2 Measure(std::string_view utf8, int pixelSize, int wrapWidth);
+
+    // Called once per frame: ages entries and trims the cache past its budget.
+    void EndFrame();
+    void Clear();
+
+    uint64_t hits() const { return hits_; }
+    uint64_t misses() const { return misses_; }
+    size_t size() const { return entries_.size(); }
+    const std::string& error() const { return error_; }
+
+private:
+    struct Stored {
+        std::string text;
+        int pixelSize, wrapWidth;
+        Entry entry;
+    };
+    TTF_Font* Font(int pixelSize);
+    static uint64_t Key(std::string_view text, int pixelSize, int wrapWidth);
+
+    SDL_Renderer* renderer_;
+    std::string fontPath_, error_;
+    bool fontChecked_ = false;
+    std::unordered_map<int, TTF_Font*> fonts_;
+    std::unordered_map<uint64_t, Stored> entries_;
+    int64_t frame_ = 0;
+    uint64_t hits_ = 0, misses_ = 0;
+};
+
+}  // namespace eng

@@ -1,0 +1,62 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/object/Math.h"
+
+namespace eng {
+
+// A sprite made of flat-coloured shapes, tessellated once into triangles. Coordinates are sprite
+// units (world units: 1 unit is 100 px at the reference size), y up, around the pivot (0, 0).
+//
+// assets/sprites/<folder>/<name>.json:
+//   { "bounds": [minX, minY, maxX, maxY],            // optional: the shapes' box otherwise
+//     "shapes": [
+//       { "type": "rect",      "center": [x, y], "size": [w, h], "rotation": deg, "color": c },
+//       { "type": "roundrect", "center": [x, y], "size": [w, h], "radius": r, "rotation": deg, "color": c },
+//       { "type": "circle",    "center": [x, y], "radius": r, "color": c },
+//       { "type": "ellipse",   "center": [x, y], "radii": [rx, ry], "rotation": deg, "color": c },
+//       { "type": "polygon",   "points": [[x, y], ...], "color": c },
+//       { "type": "line",      "points": [[x, y], ...], "width": w, "closed": false, "color": c } ] }
+// A colour is a palette name ("grass", from assets/sprites/palette.json) or "#RRGGBB[AA]", with
+// an optional "alpha" (0..1) beside it. Later shapes draw over earlier ones.
+class VectorSprite {
+public:
+    std::string name;
+    // Box of the sprite in sprite units; its size is the native size.
+    Vec2 boundsMin, boundsMax;
+    Vec2 size() const { return boundsMax - boundsMin; }
+
+    // The tessellation: positions and RGBA colours per vertex, three indices per triangle.
+    std::vector<Vec2> positions;
+    std::vector<Color> colors;
+    std::vector<int> indices;
+};
+
+// Every sprite and the palette, loaded from the sprites folder on first use and kept.
+class SpriteLibrary {
+public:
+    // The folder holding palette.json and the sprite folders (default: the game's assets).
+    static void SetRoot(std::string folder);
+    static const std::string& Root();
+
+    // A sprite by name ("ground/island_m"); null with the reason when missing or malformed.
+    static const VectorSprite* Find(std::string_view name, std::string& error);
+    // Same, but throws std::runtime_error with the reason.
+    static const VectorSprite& Get(std::string_view name);
+    // A palette colour by name, or false.
+    static bool PaletteColor(std::string_view name, Color& out);
+    // Every sprite name under the root, sorted ("bullet/hero", "ground/island_m", ...).
+    static std::vector<std::string> AllNames();
+    // Forgets what was loaded (tests that change the root).
+    static void Clear();
+
+    // Builds a sprite from its JSON text; throws std::runtime_error naming the JSON path.
+    static std::unique_ptr<VectorSprite> Parse(std::string_view name, std::string_view json);
+};
+
+}  // namespace eng
