@@ -1,0 +1,60 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "engine/audio/AudioLog.h"
+
+namespace eng {
+
+namespace {
+std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
+    static std::map<std::string, std::shared_ptr<AudioClip>> cache;
+    return cache;
+}
+}  // namespace
+
+AudioClip::~AudioClip() {
+    if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+std::string AudioClip::Folder() {
+    if (const char* env = std::getenv("SKYSHOT_SOUNDS"); env && *env) return env;
+    return std::string(SKYSHOT_GENERATED_DIR) + "/sounds";
+}
+
+std::shared_ptr<AudioClip> AudioClip::Get(const std::string& name) {
+    auto& cache = Cache();
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    std::shared_ptr<AudioClip> clip;
+    bool safeName = !name.empty() && name.find('/') == std::string::npos &&
+                    name.find("..") == std::string::npos;
+    std::string path = Folder() + "/" + name + ".wav";
+    if (safeName && std::filesystem::exists(path)) {
+        clip.reset(new AudioClip());
+        clip->name_ = name;
+        clip->path_ = path;
+    } else {
+        AudioWarn("audio: no clip named \"" + name + "\" in " + Folder());
+    }
+    cache[name] = clip;
+    return clip;
+}
+
+void AudioClip::ClearCache() {
+    Cache().clear();
+}
+
+Mix_Chunk* AudioClip::chunk() const {
+    if (!triedLoad_) {
+        triedLoad_ = true;
+        chunk_ = Mix_LoadWAV(path_.c_str());
+        if (!chunk_) AudioWarn("audio: cannot decode " + path_ + ": " + Mix_GetError());
+    }
+    return chunk_;
+}
+
+}  // namespace eng
