@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/audio/AudioLog.h"
+#include "engine/platform/Log.h"
 
 namespace eng {
 
@@ -38,7 +38,7 @@ std::shared_ptr<AudioClip> AudioClip::Get(const std::string& name) {
         clip->name_ = name;
         clip->path_ = path;
     } else {
-        AudioWarn("audio: no clip named \"" + name + "\" in " + Folder());
+        Log::Warn("audio: no clip named \"" + name + "\" in " + Folder());
     }
     cache[name] = clip;
     return clip;
@@ -52,7 +52,7 @@ Mix_Chunk* AudioClip::chunk() const {
     if (!triedLoad_) {
         triedLoad_ = true;
         chunk_ = Mix_LoadWAV(path_.c_str());
-        if (!chunk_) AudioWarn("audio: cannot decode " + path_ + ": " + Mix_GetError());
+        if (!chunk_) Log::Warn("audio: cannot decode " + path_ + ": " + Mix_GetError());
     }
     return chunk_;
 }

@@ -6,17 +6,17 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioLog.h"
+#include "engine/platform/Log.h"
 
 namespace eng {
 
 bool MixerAudioBackend::Open() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        AudioWarn(std::string("audio: no audio device: ") + SDL_GetError());
+        Log::Warn(std::string("audio: no audio device: ") + SDL_GetError());
         return false;
     }
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        AudioWarn(std::string("audio: cannot open the mixer: ") + Mix_GetError());
+        Log::Warn(std::string("audio: cannot open the mixer: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
