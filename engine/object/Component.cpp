@@ -6,7 +6,9 @@ namespace eng {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return owner_->transform(); }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
 
 bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && owner_ && owner_->activeInHierarchy();
@@ -25,8 +27,14 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-const LifeToken& LifetimeOf(const GameObject* o) { return o->lifetime(); }
-const LifeToken& LifetimeOf(const Component* c) { return c->lifetime(); }
-const LifeToken& LifetimeOf(const Transform* t) { return t->gameObject().lifetime(); }
+const LifeToken& LifetimeOf(const GameObject* o) {
+    return o->lifetime();
+}
+const LifeToken& LifetimeOf(const Component* c) {
+    return c->lifetime();
+}
+const LifeToken& LifetimeOf(const Transform* t) {
+    return t->gameObject().lifetime();
+}
 
 }  // namespace eng

@@ -11,7 +11,7 @@ struct Collision2D;
 // the object is first active), OnEnable, Start (once, before the first Update), Update and
 // LateUpdate every frame while active and enabled, OnDisable, OnDestroy.
 class Component {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -37,7 +37,7 @@ public:
 
     const LifeToken& lifetime() const { return life_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner_ = nullptr;

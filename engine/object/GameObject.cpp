@@ -7,9 +7,12 @@ namespace eng {
 GameObject::GameObject(Scene* scene, std::string name_, bool rect)
     : name(std::move(name_)),
       scene_(scene),
-      transform_(rect ? std::make_unique<RectTransform>(this) : std::make_unique<Transform>(this)) {}
+      transform_(rect ? std::make_unique<RectTransform>(this) : std::make_unique<Transform>(this)) {
+}
 
-GameObject::~GameObject() { life_->alive = false; }
+GameObject::~GameObject() {
+    life_->alive = false;
+}
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;

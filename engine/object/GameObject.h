@@ -16,7 +16,7 @@ class Scene;
 // A named node of the scene with a transform and an ordered list of components. Created and
 // owned by a Scene; see Scene::CreateObject and Scene::Destroy.
 class GameObject {
-public:
+  public:
     GameObject(Scene* scene, std::string name, bool rectTransform);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
@@ -84,7 +84,7 @@ public:
 
     const LifeToken& lifetime() const { return life_; }
 
-private:
+  private:
     friend class Scene;
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);

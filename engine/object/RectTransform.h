@@ -6,7 +6,7 @@ namespace eng {
 // The transform of a UI element: a rectangle placed by anchors in its parent's rectangle, in
 // reference pixels. The layout itself is computed by the UI module.
 class RectTransform : public Transform {
-public:
+  public:
     using Transform::Transform;
 
     Vec2 anchorMin{0.5f, 0.5f};
@@ -16,7 +16,9 @@ public:
     Vec2 sizeDelta{100, 100};
 
     // offsetMin/offsetMax: the corners' distances from their anchors, as usual.
-    Vec2 offsetMin() const { return anchoredPosition - Vec2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y}; }
+    Vec2 offsetMin() const {
+        return anchoredPosition - Vec2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+    }
     Vec2 offsetMax() const {
         return anchoredPosition + Vec2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
     }
@@ -24,6 +26,11 @@ public:
         sizeDelta = max - min;
         anchoredPosition = min + Vec2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
     }
+
+    // The local position the UI layout last derived from anchoredPosition. A localPosition that
+    // differs from it was written since (a move tween, SetParent), and the layout then derives
+    // anchoredPosition from it instead, so whichever of the two was written last wins.
+    Vec2 layoutLocalPosition;
 };
 
 }  // namespace eng

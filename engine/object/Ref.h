@@ -21,7 +21,7 @@ const LifeToken& LifetimeOf(const Transform* t);
 // A handle to a scene object or component that reads null once its target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) : ptr_(p) {
@@ -41,7 +41,7 @@ public:
         life_.reset();
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
     LifeToken life_;
 };

@@ -7,7 +7,8 @@ namespace eng {
 Scene::~Scene() {
     tearingDown_ = true;
     std::vector<GameObject*> all;
-    for (GameObject* r : std::vector<GameObject*>(roots_)) CollectSubtree(r, all);
+    for (GameObject* r : std::vector<GameObject*>(roots_))
+        CollectSubtree(r, all);
     DestroyNow(all);
 }
 
@@ -47,7 +48,8 @@ void Scene::DestroyImmediate(GameObject* object) {
 
 void Scene::CollectSubtree(GameObject* o, std::vector<GameObject*>& out) {
     out.push_back(o);
-    for (Transform* c : o->transform_->children()) CollectSubtree(&c->gameObject(), out);
+    for (Transform* c : o->transform_->children())
+        CollectSubtree(&c->gameObject(), out);
 }
 
 void Scene::DestroyNow(std::vector<GameObject*>& subtree) {
@@ -75,7 +77,8 @@ void Scene::DestroyNow(std::vector<GameObject*>& subtree) {
     }
     for (GameObject* o : subtree) {
         o->life_->alive = false;
-        for (auto& c : o->components_) c->life_->alive = false;
+        for (auto& c : o->components_)
+            c->life_->alive = false;
     }
     std::erase_if(components_, [](Component* c) { return c && c->destroyed_; });
     for (GameObject* o : subtree) {
@@ -119,7 +122,8 @@ GameObject* Scene::FindByName(std::string_view name, bool includeInactive) const
 
 void Scene::DontDestroyOnLoad(GameObject* object) {
     Transform* t = &object->transform();
-    while (t->parent()) t = t->parent();
+    while (t->parent())
+        t = t->parent();
     GameObject* root = &t->gameObject();
     if (std::find(persistent_.begin(), persistent_.end(), root) == persistent_.end())
         persistent_.push_back(root);
@@ -130,7 +134,8 @@ void Scene::UnloadAll() {
     for (GameObject* r : roots_)
         if (std::find(persistent_.begin(), persistent_.end(), r) == persistent_.end())
             doomed.push_back(r);
-    for (GameObject* r : doomed) DestroyImmediate(r);
+    for (GameObject* r : doomed)
+        DestroyImmediate(r);
 }
 
 void Scene::OnRootChanged(GameObject* o, bool isRoot) {
@@ -197,7 +202,8 @@ void Scene::FlushDestroyed() {
 
 void Scene::BroadcastApplicationPause(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)
-        if (Component* c = components_[i]; c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+        if (Component* c = components_[i]; c && c->isActiveAndEnabled())
+            c->OnApplicationPause(paused);
 }
 
 void Scene::BroadcastApplicationQuit() {

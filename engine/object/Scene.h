@@ -12,7 +12,7 @@ namespace eng {
 // Owns every object. Destroy is deferred to the end of the frame (FlushDestroyed) and takes the
 // children along; handles (Ref<T>) read null from then on.
 class Scene {
-public:
+  public:
     Scene() = default;
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -55,7 +55,7 @@ public:
     // Every component of every object, in creation order (destroyed ones are null until flushed).
     const std::vector<Component*>& allComponents() const { return components_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     void RegisterComponent(Component* c) { components_.push_back(c); }

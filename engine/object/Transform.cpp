@@ -61,7 +61,8 @@ Transform* Transform::Find(std::string_view path) const {
 
 std::string Transform::Path() const {
     std::string p = owner_->name;
-    for (Transform* t = parent_; t; t = t->parent_) p = t->owner_->name + "/" + p;
+    for (Transform* t = parent_; t; t = t->parent_)
+        p = t->owner_->name + "/" + p;
     return p;
 }
 
@@ -77,7 +78,8 @@ Affine2 Transform::LocalMatrix() const {
 
 Affine2 Transform::LocalToWorld() const {
     Affine2 m = LocalMatrix();
-    for (Transform* t = parent_; t; t = t->parent_) m = t->LocalMatrix() * m;
+    for (Transform* t = parent_; t; t = t->parent_)
+        m = t->LocalMatrix() * m;
     return m;
 }
 
@@ -98,7 +100,8 @@ void Transform::SetPosition(Vec3 world) {
 
 float Transform::rotation() const {
     float r = localRotation_;
-    for (Transform* t = parent_; t; t = t->parent_) r += t->localRotation_;
+    for (Transform* t = parent_; t; t = t->parent_)
+        r += t->localRotation_;
     return r;
 }
 

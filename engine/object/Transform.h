@@ -12,7 +12,7 @@ class GameObject;
 // everything below it. World rotation is the sum of the local rotations up the chain (mirrors do
 // not flip it), world scale the product of the scales; positions go through the full matrices.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -56,7 +56,7 @@ public:
     Vec2 right() const;
     Vec2 up() const;
 
-private:
+  private:
     friend class Scene;
     GameObject* owner_;
     Transform* parent_ = nullptr;

@@ -30,9 +30,13 @@ void CivilFromDays(int64_t z, int& y, int& m, int& d) {
     y = int(int64_t(yoe) + era * 400 + (m <= 2));
 }
 
-int64_t FloorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+}
 
-bool IsLeap(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeap(int y) {
+    return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 int DaysInMonth(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     return m == 2 && IsLeap(y) ? 29 : days[m - 1];
@@ -40,8 +44,8 @@ int DaysInMonth(int y, int m) {
 }  // namespace
 
 int64_t DateTime::ToSeconds() const {
-    return DaysFromCivil(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 +
-           minute * 60 + second;
+    return DaysFromCivil(year, unsigned(month), unsigned(day)) * 86400 + hour * 3600 + minute * 60 +
+           second;
 }
 
 DateTime DateTime::FromSeconds(int64_t s) {
@@ -71,16 +75,15 @@ std::optional<DateTime> DateTime::ParseIso(std::string_view text) {
             return std::nullopt;
     }
     if (t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month) ||
-        t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 ||
-        t.second > 59)
+        t.hour < 0 || t.hour > 23 || t.minute < 0 || t.minute > 59 || t.second < 0 || t.second > 59)
         return std::nullopt;
     return t;
 }
 
 std::string DateTime::ToIso() const {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour,
-                  minute, second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d", year, month, day, hour, minute,
+                  second);
     return buf;
 }
 
@@ -98,14 +101,18 @@ int64_t LocalClock::NowSeconds() const {
     return base_ + int64_t(Time::unscaledTime - baseGameTime_);
 }
 
-DateTime LocalClock::Now() const { return DateTime::FromSeconds(NowSeconds()); }
+DateTime LocalClock::Now() const {
+    return DateTime::FromSeconds(NowSeconds());
+}
 
 void LocalClock::Set(const DateTime& now) {
     base_ = now.ToSeconds();
     baseGameTime_ = Time::unscaledTime;
 }
 
-void LocalClock::Advance(int64_t seconds) { base_ += seconds; }
+void LocalClock::Advance(int64_t seconds) {
+    base_ += seconds;
+}
 
 void LocalClock::ResetToWallClock() {
     std::time_t now = std::time(nullptr);

@@ -25,7 +25,7 @@ struct DateTime {
 // application's unscaled time, so a headless run with a set clock is reproducible. The driver's
 // `clock` command moves it.
 class LocalClock {
-public:
+  public:
     static LocalClock& Current();
 
     DateTime Now() const;
@@ -35,7 +35,7 @@ public:
     // Starts from the machine's wall clock in its local zone.
     void ResetToWallClock();
 
-private:
+  private:
     int64_t base_ = 0;         // local seconds at the moment of the last Set
     double baseGameTime_ = 0;  // Time::unscaledTime at that moment
 };

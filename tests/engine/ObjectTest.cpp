@@ -26,7 +26,7 @@ struct Probe : Component {
 };
 
 class ObjectTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { gLog = &log; }
     void TearDown() override { gLog = nullptr; }
     std::vector<std::string> log;
