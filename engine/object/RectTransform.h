@@ -27,10 +27,12 @@ class RectTransform : public Transform {
         anchoredPosition = min + Vec2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
     }
 
-    // The local position the UI layout last derived from anchoredPosition. A localPosition that
-    // differs from it was written since (a move tween, SetParent), and the layout then derives
-    // anchoredPosition from it instead, so whichever of the two was written last wins.
+    // The local position and parent the UI layout last saw. A localPosition that differs from it
+    // was written since (a move tween), and after a change of parent the element keeps its
+    // localPosition (and so its place on the screen when re-parented keeping the world position):
+    // the layout then derives anchoredPosition from localPosition instead of the other way round.
     Vec2 layoutLocalPosition;
+    const Transform* layoutParent = nullptr;  // null until first laid out
 };
 
 }  // namespace eng

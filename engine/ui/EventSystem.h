@@ -10,13 +10,26 @@ class Scene;
 class GameObject;
 
 // Routes the frame's pointer events (Input) to the topmost raycast target of the enabled canvases.
+//
+// Canvases are searched from the top (highest sort order, then the one drawn last) down, and in a
+// canvas the element drawn last first. A raycast target is an enabled graphic with its raycast
+// flag set (an invisible one too: a transparent full-screen image is how a tap area is made), or
+// an enabled page scroller, under the pointer and inside every mask above it. The event goes to
+// the pointer handlers of that element or of its parents (see PointerHandler).
 class EventSystem {
-public:
+  public:
+    // Lays the scene's canvases out, then delivers this frame's pointer events.
     static void Process(Scene& scene);
-    // The visible, interactable button of that name on an enabled canvas, or null with the reason.
+    // The topmost raycast target under a screen point (pixels, y down), or null.
+    static GameObject* Raycast(Scene& scene, Vec2 screen);
+    // The visible (active, on a shown canvas), interactable button of that name that a click at its
+    // centre reaches, or null with the reason: "no button NAME", "NAME is not interactable",
+    // "NAME is hidden", or "NAME is covered by OTHER".
     static GameObject* FindButton(Scene& scene, std::string_view name, std::string& whyNot);
     // Centre of a UI object on the screen, in screen pixels (y down).
     static Vec2 ScreenCenterOf(GameObject& uiObject);
+    // Forgets the pointer held down (a scene change, a test's fresh start).
+    static void Reset();
 };
 
 }  // namespace eng

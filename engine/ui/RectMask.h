@@ -1,0 +1,10 @@
+#pragma once
+#include "engine/object/Component.h"
+
+namespace eng {
+
+// Clips what its element's children draw, and where they take the pointer, to the element's
+// rectangle (its bounding box on the screen). A page scroller narrower than the screen wants one.
+class RectMask : public Component {};
+
+}  // namespace eng

@@ -1,0 +1,13 @@
+#include "engine/ui/Text.h"
+
+#include "engine/ui/UiLayout.h"
+
+namespace eng {
+
+void Text::Draw(UiPainter& painter) const {
+    Color c = drawColor();
+    if (c.a <= 0 || text.empty() || fontSize <= 0) return;
+    painter.Text(text, fontSize, c, alignment, rect(), UiLayout::LocalToScreen(transform()));
+}
+
+}  // namespace eng

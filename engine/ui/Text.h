@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UiPainter.h"
+
+namespace eng {
+
+// A UTF-8 string drawn in the element's rectangle; lines break at '\n'. A drop shadow is a second
+// Text behind it. Texts do not take the pointer unless asked to, so a label never hides the
+// button under it.
+class Text : public Graphic {
+  public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    int fontSize = 40;
+    TextAnchor alignment = TextAnchor::MiddleCenter;
+
+    void Draw(UiPainter& painter) const override;
+};
+
+}  // namespace eng

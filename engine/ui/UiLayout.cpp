@@ -1,0 +1,140 @@
+#include "engine/ui/UiLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/object/Scene.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+
+namespace {
+
+Vec2 Mul(Vec2 a, Vec2 b) {
+    return {a.x * b.x, a.y * b.y};
+}
+
+UiRect RectOfSize(Vec2 size, Vec2 pivot) {
+    Vec2 min = -Mul(size, pivot);
+    return {min, min + size};
+}
+
+bool IsRootCanvasObject(const RectTransform& rt) {
+    const Canvas* c = rt.gameObject().GetComponent<Canvas>();
+    return c && c->isRootCanvas();
+}
+
+// The rectangle children of a non-rect transform are placed in: none, a point at its origin.
+const UiRect kNoRect{};
+
+void SyncPosition(RectTransform& rt, const UiRect& parentRect) {
+    Vec2 ref = UiLayout::AnchorReference(rt, parentRect);
+    Vec3 local = rt.localPosition();
+    bool reparented = rt.layoutParent && rt.layoutParent != rt.parent();
+    if (local.xy() != rt.layoutLocalPosition || reparented) {
+        rt.anchoredPosition = local.xy() - ref;
+    } else {
+        Vec2 p = ref + rt.anchoredPosition;
+        local = {p.x, p.y, local.z};
+        rt.SetLocalPosition(local);
+    }
+    rt.layoutLocalPosition = local.xy();
+    rt.layoutParent = rt.parent();
+}
+
+void SyncTree(Transform& t, const UiRect& parentRect) {
+    const UiRect* childRect = &kNoRect;
+    UiRect rect;
+    if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
+        SyncPosition(*rt, parentRect);
+        rect = UiLayout::LocalRect(*rt, parentRect);
+        childRect = &rect;
+    }
+    for (size_t i = 0; i < t.childCount(); ++i)
+        SyncTree(*t.GetChild(i), *childRect);
+}
+
+void FindRootCanvases(Transform& t) {
+    if (Canvas* c = t.gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) {
+        UiLayout::LayoutCanvas(*c);
+        return;
+    }
+    for (size_t i = 0; i < t.childCount(); ++i)
+        FindRootCanvases(*t.GetChild(i));
+}
+
+}  // namespace
+
+UiRect UiLayout::LocalRect(const RectTransform& rt, const UiRect& parentRect) {
+    if (IsRootCanvasObject(rt)) return RectOfSize(rt.sizeDelta, rt.pivot);
+    Vec2 size = Mul(parentRect.size(), rt.anchorMax - rt.anchorMin) + rt.sizeDelta;
+    return RectOfSize(size, rt.pivot);
+}
+
+UiRect UiLayout::LocalRect(const RectTransform& rt) {
+    if (IsRootCanvasObject(rt)) return RectOfSize(rt.sizeDelta, rt.pivot);
+    auto* parent = rt.parent() ? dynamic_cast<const RectTransform*>(rt.parent()) : nullptr;
+    return LocalRect(rt, parent ? LocalRect(*parent) : kNoRect);
+}
+
+Vec2 UiLayout::AnchorReference(const RectTransform& rt, const UiRect& parentRect) {
+    Vec2 size = parentRect.size();
+    Vec2 lo = parentRect.min + Mul(size, rt.anchorMin);
+    Vec2 hi = parentRect.min + Mul(size, rt.anchorMax);
+    return lo + Mul(hi - lo, rt.pivot);
+}
+
+void UiLayout::LayoutCanvas(Canvas& canvas) {
+    auto* rt = canvas.gameObject().rectTransform();
+    if (!rt) return;
+    Vec2 screen{float(Screen::width), float(Screen::height)};
+    float s = canvas.scaleFactor();
+    rt->sizeDelta = screen / s;
+    Vec3 pos = rt->position();
+    rt->SetPosition({screen.x * rt->pivot.x, screen.y * rt->pivot.y, pos.z});
+    rt->SetRotation(0);
+    Vec3 parentScale = rt->parent() ? rt->parent()->lossyScale() : Vec3{1, 1, 1};
+    auto div = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
+    rt->SetLocalScale({div(s, parentScale.x), div(s, parentScale.y), rt->localScale().z});
+    rt->layoutLocalPosition = rt->localPosition().xy();
+    UiRect rect = RectOfSize(rt->sizeDelta, rt->pivot);
+    for (size_t i = 0; i < rt->childCount(); ++i)
+        SyncTree(*rt->GetChild(i), rect);
+}
+
+void UiLayout::LayoutScene(Scene& scene) {
+    for (GameObject* root : scene.roots())
+        FindRootCanvases(root->transform());
+}
+
+Affine2 UiLayout::LocalToScreen(const Transform& t) {
+    Affine2 flip{1, 0, 0, -1, 0, float(Screen::height)};
+    return flip * t.LocalToWorld();
+}
+
+bool UiLayout::ScreenToLocal(const Transform& t, Vec2 screen, Vec2& local) {
+    Affine2 m = LocalToScreen(t);
+    if (std::fabs(m.Determinant()) < 1e-9f) return false;
+    local = m.Inverse().Apply(screen);
+    return true;
+}
+
+UiRect UiLayout::ScreenBounds(const RectTransform& rt) {
+    UiRect r = LocalRect(rt);
+    Affine2 m = LocalToScreen(rt);
+    Vec2 c[4] = {m.Apply(r.min), m.Apply({r.max.x, r.min.y}), m.Apply(r.max),
+                 m.Apply({r.min.x, r.max.y})};
+    UiRect out{c[0], c[0]};
+    for (Vec2 p : c) {
+        out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
+        out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
+    }
+    return out;
+}
+
+Vec2 UiLayout::ScreenToUiWorld(Vec2 screen) {
+    return {screen.x, float(Screen::height) - screen.y};
+}
+
+}  // namespace eng

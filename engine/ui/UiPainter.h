@@ -1,0 +1,39 @@
+#pragma once
+#include <string_view>
+
+#include "engine/object/Math.h"
+#include "engine/ui/UiFill.h"
+#include "engine/ui/UiRect.h"
+
+namespace eng {
+
+// The nine places a text can sit in its rectangle.
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
+
+// What UI graphics draw with; the canvas pass implements it over the renderer. All output
+// coordinates are screen pixels, y down.
+class UiPainter {
+  public:
+    virtual ~UiPainter() = default;
+    // Triangles of one colour, three points each.
+    virtual void Triangles(const Vec2* points, size_t count, Color color) = 0;
+    // A vector sprite stretched over a unit square that `unitToScreen` places on the screen,
+    // showing only the given pieces of that square (all of it when pieces is null).
+    virtual void Sprite(std::string_view name, const Affine2& unitToScreen, Color tint,
+                        const FillPieces* pieces) = 0;
+    // A text laid in a rectangle of an element's local space.
+    virtual void Text(std::string_view utf8, int fontSize, Color color, TextAnchor alignment,
+                      const UiRect& rect, const Affine2& localToScreen) = 0;
+};
+
+}  // namespace eng
