@@ -1,0 +1,307 @@
+#include "engine/assets/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <unordered_map>
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/assets/TreeLoader.h"
+#include "engine/object/Scene.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Template {
+    std::string path;
+    Ref<GameObject> object;
+};
+
+struct State {
+    std::optional<fs::path> root;
+    Scene* scene = nullptr;
+    std::unordered_map<std::string, std::shared_ptr<const Json>> files;
+    std::unique_ptr<Scene> templateScene;
+    GameObject* hidden = nullptr;
+    std::vector<Template> templates;  // in the order they were built
+    // Templates being built, innermost last: a template may refer to itself or to one that
+    // refers back to it; such a reference gets the root under construction.
+    std::vector<std::pair<std::string, LoadContext*>> building;
+
+    const Template* Find(std::string_view path) const {
+        for (const Template& t : templates)
+            if (t.path == path && t.object) return &t;
+        return nullptr;
+    }
+    Transform& HiddenRoot() {
+        if (!templateScene) {
+            templateScene = std::make_unique<Scene>();
+            hidden = templateScene->CreateObject("__templates");
+            hidden->SetActive(false);
+        }
+        return hidden->transform();
+    }
+};
+
+// Never destroyed: templates may hold components whose destructors reach other services, and at
+// exit those may already be gone.
+State& S() {
+    static State* state = new State;
+    return *state;
+}
+
+std::string Stem(std::string_view path) {
+    size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
+}
+
+void CheckPath(std::string_view path) {
+    if (std::string problem = Resources::PathProblem(path); !problem.empty())
+        throw AssetError(std::string(path), "", problem);
+}
+
+// Builds one tree from a file's JSON: inactive, references bound, then the authored flag.
+GameObject* BuildCopy(const fs::path& file, Scene& scene, Transform* parent, std::string_view name,
+                      const Vec3* position, float rotation) {
+    std::shared_ptr<const Json> json = Resources::ReadJson(file);
+    LoadContext ctx(file.string());
+    BuiltTree tree;
+    try {
+        tree = BuildTree(*json, scene, parent, ctx, name);
+        if (position) {
+            tree.root->transform().SetPosition(*position);
+            tree.root->transform().SetRotation(rotation);
+        }
+        ctx.RunLater();
+    } catch (...) {
+        for (GameObject* top : ctx.tops())
+            scene.DestroyImmediate(top);
+        throw;
+    }
+    tree.root->SetActive(tree.active);
+    return tree.root;
+}
+
+GameObject* InstantiateAt(const GameObject* original, const Vec3* position, float rotation,
+                          Transform* parent) {
+    if (!original) throw AssetError("", "", "Instantiate of a null template");
+    std::string path = Resources::PathOf(*original);
+    if (path.empty())
+        throw AssetError(original->name, "",
+                         "only templates (Resources::Load) can be instantiated");
+    Scene* scene = parent ? &parent->gameObject().scene() : S().scene;
+    if (!scene) throw AssetError(path, "", "no scene to instantiate into (Resources::SetScene)");
+    return BuildCopy(Resources::TemplateFile(path), *scene, parent, original->name, position,
+                     rotation);
+}
+
+}  // namespace
+
+fs::path Resources::Root() {
+    State& s = S();
+    if (!s.root) {
+        const char* env = std::getenv("SKYSHOT_ASSETS");
+        s.root = (env && *env) ? fs::path(env) : fs::path(SKYSHOT_ASSETS_DIR);
+    }
+    return *s.root;
+}
+
+void Resources::SetRoot(fs::path root) {
+    Clear();
+    if (root.empty())
+        S().root.reset();
+    else
+        S().root = std::move(root);
+}
+
+void Resources::SetScene(Scene* scene) {
+    S().scene = scene;
+}
+Scene* Resources::scene() {
+    return S().scene;
+}
+
+std::string Resources::PathProblem(std::string_view path) {
+    if (path.empty()) return "empty resource path";
+    if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos)
+        return "a resource path has no backslash or NUL";
+    if (path.front() == '/') return "an absolute path is not a resource path";
+    for (size_t start = 0; start <= path.size();) {
+        size_t slash = path.find('/', start);
+        std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        if (part == "..") return "the path leaves the assets folder";
+        if (part.empty() || part == ".") return "empty or \".\" segment in a resource path";
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return {};
+}
+
+fs::path Resources::TemplateFile(std::string_view path) {
+    return Root() / "templates" / (std::string(path) + ".json");
+}
+
+fs::path Resources::SceneFile(std::string_view name) {
+    return Root() / "scenes" / (std::string(name) + ".json");
+}
+
+std::shared_ptr<const Json> Resources::ReadJson(const fs::path& file) {
+    State& s = S();
+    std::string key = file.lexically_normal().string();
+    if (auto it = s.files.find(key); it != s.files.end()) return it->second;
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw AssetError(file.string(), "", "cannot read the file");
+    std::stringstream text;
+    text << in.rdbuf();
+    auto json = std::make_shared<Json>();
+    try {
+        *json = Json::parse(text.str());
+    } catch (const Json::parse_error& e) {
+        throw AssetError(file.string(), "", "malformed JSON: " + detail::PlainJsonError(e.what()));
+    }
+    s.files.emplace(key, json);
+    return json;
+}
+
+GameObject* Resources::TryLoad(std::string_view path) {
+    CheckPath(path);
+    State& s = S();
+    if (const Template* t = s.Find(path)) return t->object.get();
+    for (auto& [p, ctx] : s.building)
+        if (p == path && !ctx->tops().empty()) return &ctx->root();
+    fs::path file = TemplateFile(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return nullptr;
+    std::shared_ptr<const Json> json = ReadJson(file);
+
+    Transform& hidden = s.HiddenRoot();
+    LoadContext ctx(file.string());
+    size_t mark = s.templates.size();
+    s.building.emplace_back(std::string(path), &ctx);
+    try {
+        BuiltTree tree = BuildTree(*json, *s.templateScene, &hidden, ctx, Stem(path));
+        ctx.RunLater();
+        // Under the inactive hidden root this wakes nothing; it keeps activeSelf as authored.
+        tree.root->SetActive(tree.active);
+        s.templates.push_back({std::string(path), tree.root});
+    } catch (...) {
+        s.building.pop_back();
+        // Templates built while this one was under way may point into it: drop them with it.
+        for (size_t i = mark; i < s.templates.size(); ++i)
+            s.templateScene->DestroyImmediate(s.templates[i].object.get());
+        s.templates.resize(mark);
+        for (GameObject* top : ctx.tops())
+            s.templateScene->DestroyImmediate(top);
+        throw;
+    }
+    s.building.pop_back();
+    return s.templates.back().object.get();
+}
+
+GameObject* Resources::Load(std::string_view path) {
+    if (GameObject* t = TryLoad(path)) return t;
+    throw AssetError(TemplateFile(path).string(), "",
+                     "no such template \"" + std::string(path) + "\"");
+}
+
+std::vector<GameObject*> Resources::LoadAll(std::string_view folder) {
+    CheckPath(folder);
+    std::vector<std::string> paths;
+    std::error_code ec;
+    fs::path dir = Root() / "templates" / std::string(folder);
+    if (fs::is_directory(dir, ec)) {
+        for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::end(it);
+             it.increment(ec)) {
+            if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+            fs::path rel = it->path().lexically_relative(dir);
+            rel.replace_extension();
+            paths.push_back(std::string(folder) + "/" + rel.generic_string());
+        }
+    }
+    std::sort(paths.begin(), paths.end());
+    if (fs::is_regular_file(TemplateFile(folder), ec))
+        paths.insert(paths.begin(), std::string(folder));
+    std::vector<GameObject*> out;
+    for (const std::string& p : paths)
+        out.push_back(Load(p));
+    return out;
+}
+
+GameObject* Resources::Instantiate(const GameObject* original, Transform* parent) {
+    return InstantiateAt(original, nullptr, 0, parent);
+}
+
+GameObject* Resources::Instantiate(const GameObject* original, Vec3 position, float rotation,
+                                   Transform* parent) {
+    return InstantiateAt(original, &position, rotation, parent);
+}
+
+GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
+    return InstantiateAt(Load(path), nullptr, 0, parent);
+}
+
+GameObject* Resources::Instantiate(std::string_view path, Vec3 position, float rotation,
+                                   Transform* parent) {
+    return InstantiateAt(Load(path), &position, rotation, parent);
+}
+
+std::vector<GameObject*> Resources::LoadScene(std::string_view name, Scene& scene) {
+    CheckPath(name);
+    fs::path file = SceneFile(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        throw AssetError(file.string(), "", "no such scene \"" + std::string(name) + "\"");
+    std::shared_ptr<const Json> json = ReadJson(file);
+    LoadContext ctx(file.string());
+    std::vector<BuiltTree> trees;
+    try {
+        if (!json->is_array()) ctx.Fail("a scene is an array of root objects");
+        for (size_t i = 0; i < json->size(); ++i) {
+            auto guard = ctx.Enter(i);
+            trees.push_back(BuildTree((*json)[i], scene, nullptr, ctx));
+        }
+        ctx.RunLater();
+    } catch (...) {
+        for (GameObject* top : ctx.tops())
+            scene.DestroyImmediate(top);
+        throw;
+    }
+    std::vector<GameObject*> roots;
+    for (const BuiltTree& t : trees) {
+        t.root->SetActive(t.active);
+        roots.push_back(t.root);
+    }
+    return roots;
+}
+
+std::vector<GameObject*> Resources::LoadScene(std::string_view name) {
+    if (!S().scene) throw AssetError(SceneFile(name).string(), "", "no scene to load into");
+    return LoadScene(name, *S().scene);
+}
+
+bool Resources::IsTemplate(const GameObject& object) {
+    return S().templateScene && &object.scene() == S().templateScene.get();
+}
+
+std::string Resources::PathOf(const GameObject& object) {
+    for (const Template& t : S().templates)
+        if (t.object == &object) return t.path;
+    return {};
+}
+
+void Resources::Clear() {
+    State& s = S();
+    s.templates.clear();
+    s.hidden = nullptr;
+    s.templateScene.reset();
+    s.files.clear();
+}
+
+}  // namespace eng
