@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/object/Math.h"
+#include <SDL_render.h>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/object/Math.h"
+#include "engine/render/Tessellate.h"
 
 namespace eng {
 
@@ -17,7 +17,9 @@ class TextCache;
 // An axis-aligned rectangle in drawing pixels: top-left corner, y down.
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool Contains(Vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    constexpr bool Contains(Vec2 p) const {
+        return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h;
+    }
     constexpr Vec2 center() const { return {x + w * 0.5f, y + h * 0.5f}; }
 };
 
@@ -29,9 +31,15 @@ struct DrawVertex {
 };
 
 enum class TextAlign {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct TextStyle {
@@ -46,7 +54,7 @@ struct TextStyle {
 // target's pixels, so the UI can draw in reference pixels and scale once. Buffers are kept from
 // frame to frame: a steady frame allocates nothing.
 class DrawList {
-public:
+  public:
     DrawList(SDL_Renderer* renderer, TextCache* text);
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
@@ -107,7 +115,7 @@ public:
     // Triangles submitted since Begin (for benchmarks).
     size_t triangleCount() const { return triangles_; }
 
-private:
+  private:
     struct Clip {
         int x, y, w, h;
         bool none;
@@ -122,7 +130,8 @@ private:
     void EmitClipped(std::span<const DrawVertex> vertices, std::span<const int> indices,
                      SDL_Texture* texture);
     Batch& BatchFor(SDL_Texture* texture, int newVertices);
-    void FillFan(std::span<const Vec2> ring, Color c);
+    Mesh StartScratch();
+    void EmitScratch(Color c);
 
     SDL_Renderer* renderer_;
     TextCache* text_;
@@ -131,7 +140,7 @@ private:
     std::vector<Clip> clips_;
     std::vector<Vec2> convexClip_;
     std::vector<Batch> batches_;
-    std::vector<uint8_t> sdlVertices_;  // SDL_Vertex records, kept opaque here
+    std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     // Scratch space reused by the shape helpers and the clipper.
     std::vector<DrawVertex> scratchV_, clipV_;

@@ -1,19 +1,144 @@
 #include "engine/render/RenderDevice.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/object/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/OverlayPasses.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/WorldPass.h"
+
 namespace eng {
 
 namespace {
-class NullRenderer : public Renderer {
-public:
-    void Render(Scene&) override {}
-    bool SavePng(const std::string&, std::string& error) override {
-        error = "rendering is not available";
-        return false;
+
+// One renderer over SDL_Renderer for the window and the headless surface alike, so both draw
+// the same pixels. Headless, the software renderer draws into a surface we keep.
+class SdlRenderer : public Renderer {
+  public:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
+        : renderer_(renderer),
+          surface_(surface),
+          window_(window),
+          text_(renderer),
+          list_(renderer, &text_) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
+    ~SdlRenderer() override {
+        text_.Clear();
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+
+    void Render(Scene& scene) override {
+        DrawFrame(scene);
+        if (window_) SDL_RenderPresent(renderer_);
+        lastScene_ = &scene;
+    }
+
+    bool SavePng(const std::string& path, std::string& error) override {
+        SDL_Surface* shot = Capture(error);
+        if (!shot) return false;
+        bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+        if (shot != surface_) SDL_FreeSurface(shot);
+        return ok;
+    }
+
+    Pixel ReadPixel(int x, int y) override {
+        if (x < 0 || y < 0 || x >= width() || y >= height()) return {};
+        std::string error;
+        SDL_Surface* shot = Capture(error);
+        if (!shot) return {};
+        Uint32 value;
+        SDL_LockSurface(shot);
+        value = static_cast<Uint32*>(shot->pixels)[size_t(y) * size_t(shot->pitch / 4) + size_t(x)];
+        SDL_UnlockSurface(shot);
+        Pixel p;
+        SDL_GetRGBA(value, shot->format, &p.r, &p.g, &p.b, &p.a);
+        if (shot != surface_) SDL_FreeSurface(shot);
+        return p;
+    }
+
+    int width() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return w;
+    }
+    int height() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        return h;
+    }
+
+  private:
+    void DrawFrame(Scene& scene) {
+        int w = width(), h = height();
+        Camera* camera = WorldPass::CameraOf(scene);
+        Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
+        uint32_t c = bg.ToRGBA8();
+        SDL_SetRenderDrawColor(renderer_, Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), 255);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+        list_.Begin(w, h);
+        if (camera) world_.Draw(scene, *camera, list_);
+        list_.Flush();
+        list_.Begin(w, h);
+        RunOverlayPasses(scene, list_);
+        list_.Flush();
+        text_.EndFrame();
+    }
+
+    // The frame as a surface: headless, the one drawn into; for a window, the back buffer is
+    // gone after presenting, so the last scene is drawn again and read back.
+    SDL_Surface* Capture(std::string& error) {
+        if (surface_) return surface_;
+        if (!lastScene_) {
+            error = "no frame has been rendered yet";
+            return nullptr;
+        }
+        DrawFrame(*lastScene_);
+        int w = width(), h = height();
+        SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                          shot->pixels, shot->pitch) != 0) {
+            error = std::string("cannot read the window's pixels: ") + SDL_GetError();
+            if (shot) SDL_FreeSurface(shot);
+            return nullptr;
+        }
+        return shot;
+    }
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;
+    SDL_Window* window_;
+    TextCache text_;
+    DrawList list_;
+    WorldPass world_;
+    Scene* lastScene_ = nullptr;
 };
+
 }  // namespace
 
-std::unique_ptr<Renderer> CreateHeadlessRenderer(int, int) { return std::make_unique<NullRenderer>(); }
-std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window*) { return std::make_unique<NullRenderer>(); }
+std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height) {
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) return nullptr;
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (!renderer) {
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(renderer, surface, nullptr);
+}
+
+std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
+    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer) return nullptr;
+    return std::make_unique<SdlRenderer>(renderer, nullptr, window);
+}
 
 }  // namespace eng

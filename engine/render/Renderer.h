@@ -17,7 +17,7 @@ struct Pixel {
 // Draws a scene: the world through its camera, then the overlay passes (the UI's canvases) in
 // their order. The window and the headless surface share one implementation over SDL_Renderer.
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     virtual void Render(Scene& scene) = 0;
     // Writes the last rendered frame as PNG; false with a reason on failure.

@@ -16,7 +16,7 @@ namespace eng {
 // A texture is kept per (text, pixel size, wrap width): an unchanged text is never rasterised
 // again. Textures unused for a while are dropped once the cache grows past its budget.
 class TextCache {
-public:
+  public:
     explicit TextCache(SDL_Renderer* renderer);
     ~TextCache();
     TextCache(const TextCache&) = delete;
@@ -46,7 +46,7 @@ public:
     size_t size() const { return entries_.size(); }
     const std::string& error() const { return error_; }
 
-private:
+  private:
     struct Stored {
         std::string text;
         int pixelSize, wrapWidth;

@@ -17,15 +17,15 @@ namespace eng {
 //   { "bounds": [minX, minY, maxX, maxY],            // optional: the shapes' box otherwise
 //     "shapes": [
 //       { "type": "rect",      "center": [x, y], "size": [w, h], "rotation": deg, "color": c },
-//       { "type": "roundrect", "center": [x, y], "size": [w, h], "radius": r, "rotation": deg, "color": c },
-//       { "type": "circle",    "center": [x, y], "radius": r, "color": c },
-//       { "type": "ellipse",   "center": [x, y], "radii": [rx, ry], "rotation": deg, "color": c },
-//       { "type": "polygon",   "points": [[x, y], ...], "color": c },
-//       { "type": "line",      "points": [[x, y], ...], "width": w, "closed": false, "color": c } ] }
+//       { "type": "roundrect", "center": [x, y], "size": [w, h], "radius": r, "rotation": deg,
+//       "color": c }, { "type": "circle",    "center": [x, y], "radius": r, "color": c }, { "type":
+//       "ellipse",   "center": [x, y], "radii": [rx, ry], "rotation": deg, "color": c }, { "type":
+//       "polygon",   "points": [[x, y], ...], "color": c }, { "type": "line",      "points": [[x,
+//       y], ...], "width": w, "closed": false, "color": c } ] }
 // A colour is a palette name ("grass", from assets/sprites/palette.json) or "#RRGGBB[AA]", with
 // an optional "alpha" (0..1) beside it. Later shapes draw over earlier ones.
 class VectorSprite {
-public:
+  public:
     std::string name;
     // Box of the sprite in sprite units; its size is the native size.
     Vec2 boundsMin, boundsMax;
@@ -39,7 +39,7 @@ public:
 
 // Every sprite and the palette, loaded from the sprites folder on first use and kept.
 class SpriteLibrary {
-public:
+  public:
     // The folder holding palette.json and the sprite folders (default: the game's assets).
     static void SetRoot(std::string folder);
     static const std::string& Root();

@@ -1,0 +1,297 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Tessellate.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/VectorSprite.h"
+
+namespace eng {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    auto q = [](float v) { return Uint8(Clamp01(v) * 255.0f + 0.5f); };
+    return {q(c.r), q(c.g), q(c.b), q(c.a)};
+}
+
+float ScaleOf(const Affine2& m) {
+    return std::sqrt(std::fabs(m.Determinant()));
+}
+
+DrawVertex Mix(const DrawVertex& p, const DrawVertex& q, float t) {
+    return {p.pos + (q.pos - p.pos) * t, Color::Lerp(p.color, q.color, t),
+            p.uv + (q.uv - p.uv) * t};
+}
+
+}  // namespace
+
+DrawList::DrawList(SDL_Renderer* renderer, TextCache* text) : renderer_(renderer), text_(text) {}
+
+void DrawList::Begin(int width, int height) {
+    width_ = width;
+    height_ = height;
+    xf_ = {};
+    clips_.clear();
+    convexClip_.clear();
+    batches_.clear();
+    vertices_.clear();
+    indices_.clear();
+    triangles_ = 0;
+}
+
+void DrawList::PushClip(const Rect& r) {
+    Vec2 corners[4] = {xf_.Apply({r.x, r.y}), xf_.Apply({r.x + r.w, r.y}),
+                       xf_.Apply({r.x, r.y + r.h}), xf_.Apply({r.x + r.w, r.y + r.h})};
+    float x0 = corners[0].x, y0 = corners[0].y, x1 = x0, y1 = y0;
+    for (Vec2 c : corners) {
+        x0 = std::min(x0, c.x), y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x), y1 = std::max(y1, c.y);
+    }
+    int ix0 = int(std::floor(x0)), iy0 = int(std::floor(y0));
+    int ix1 = int(std::ceil(x1)), iy1 = int(std::ceil(y1));
+    if (!clips_.empty() && !clips_.back().none) {
+        const Clip& o = clips_.back();
+        ix0 = std::max(ix0, o.x), iy0 = std::max(iy0, o.y);
+        ix1 = std::min(ix1, o.x + o.w), iy1 = std::min(iy1, o.y + o.h);
+    }
+    clips_.push_back({ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0), false});
+}
+
+void DrawList::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+}
+
+void DrawList::SetConvexClip(std::span<const Vec2> polygon) {
+    convexClip_.assign(polygon.begin(), polygon.end());
+    // The clipper keeps what lies left of each edge: make the ring counter-clockwise.
+    float area = 0;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++)
+        area += Vec2::Cross(polygon[j], polygon[i]);
+    if (area < 0) std::reverse(convexClip_.begin(), convexClip_.end());
+}
+
+DrawList::Batch& DrawList::BatchFor(SDL_Texture* texture, int newVertices) {
+    Clip clip = clips_.empty() ? Clip{0, 0, 0, 0, true} : clips_.back();
+    if (!batches_.empty()) {
+        Batch& b = batches_.back();
+        bool sameClip =
+            b.clip.none == clip.none && (clip.none || (b.clip.x == clip.x && b.clip.y == clip.y &&
+                                                       b.clip.w == clip.w && b.clip.h == clip.h));
+        // Keep indices within what SDL accepts comfortably in one call.
+        if (b.texture == texture && sameClip && b.vertexCount + newVertices < (1 << 20)) return b;
+    }
+    batches_.push_back({texture, clip, int(vertices_.size()), 0, int(indices_.size()), 0});
+    return batches_.back();
+}
+
+void DrawList::Emit(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                    SDL_Texture* texture, bool transformed) {
+    if (vertices.empty() || indices.empty()) return;
+    if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
+    if (!convexClip_.empty() && !transformed) return EmitClipped(vertices, indices, texture);
+    Batch& b = BatchFor(texture, int(vertices.size()));
+    int base = int(vertices_.size()) - b.vertexStart;
+    for (const DrawVertex& v : vertices) {
+        Vec2 p = transformed ? v.pos : xf_.Apply(v.pos);
+        vertices_.push_back({{p.x, p.y}, ToSdl(v.color), {v.uv.x, v.uv.y}});
+    }
+    for (int i : indices)
+        indices_.push_back(base + i);
+    b.vertexCount += int(vertices.size());
+    b.indexCount += int(indices.size());
+    triangles_ += indices.size() / 3;
+}
+
+// Cuts each triangle by the convex clip (Sutherland-Hodgman) and emits what is left as fans.
+void DrawList::EmitClipped(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                           SDL_Texture* texture) {
+    clipV_.clear();
+    clipI_.clear();
+    static thread_local std::vector<DrawVertex> in, out;
+    for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+        in.assign({vertices[indices[t]], vertices[indices[t + 1]], vertices[indices[t + 2]]});
+        for (size_t e = 0; e < convexClip_.size() && !in.empty(); ++e) {
+            Vec2 a = convexClip_[e], b = convexClip_[(e + 1) % convexClip_.size()];
+            out.clear();
+            for (size_t i = 0; i < in.size(); ++i) {
+                const DrawVertex& p = in[i];
+                const DrawVertex& q = in[(i + 1) % in.size()];
+                float dp = Vec2::Cross(b - a, p.pos - a), dq = Vec2::Cross(b - a, q.pos - a);
+                if (dp >= 0) out.push_back(p);
+                if ((dp >= 0) != (dq >= 0)) out.push_back(Mix(p, q, dp / (dp - dq)));
+            }
+            std::swap(in, out);
+        }
+        if (in.size() < 3) continue;
+        int first = int(clipV_.size());
+        for (auto& v : in)
+            clipV_.push_back({xf_.Apply(v.pos), v.color, v.uv});
+        for (size_t i = 1; i + 1 < in.size(); ++i)
+            clipI_.insert(clipI_.end(), {first, first + int(i), first + int(i) + 1});
+    }
+    Emit(clipV_, clipI_, texture, true);
+}
+
+void DrawList::Triangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                         SDL_Texture* texture) {
+    Emit(vertices, indices, texture, false);
+}
+
+Mesh DrawList::StartScratch() {
+    scratchP_.clear();
+    scratchI_.clear();
+    return Mesh{scratchP_, scratchI_};
+}
+
+// Shape helpers tessellate into the scratch mesh and hand it over in one colour.
+void DrawList::EmitScratch(Color c) {
+    scratchV_.clear();
+    for (Vec2 p : scratchP_)
+        scratchV_.push_back({p, c, {}});
+    Emit(scratchV_, scratchI_, nullptr, false);
+}
+
+void DrawList::FillRect(const Rect& r, Color c) {
+    Mesh m = StartScratch();
+    tess::Rect(m, r.center(), {r.w, r.h}, 0);
+    EmitScratch(c);
+}
+
+void DrawList::FillRoundRect(const Rect& r, float radius, Color c) {
+    Mesh m = StartScratch();
+    tess::RoundRect(m, r.center(), {r.w, r.h}, radius, 0, ScaleOf(xf_));
+    EmitScratch(c);
+}
+
+void DrawList::FillCircle(Vec2 center, float radius, Color c) {
+    FillEllipse(center, {radius, radius}, c);
+}
+
+void DrawList::FillEllipse(Vec2 center, Vec2 radii, Color c) {
+    Mesh m = StartScratch();
+    tess::Ellipse(m, center, radii, 0, ScaleOf(xf_));
+    EmitScratch(c);
+}
+
+void DrawList::FillPolygon(std::span<const Vec2> points, Color c) {
+    Mesh m = StartScratch();
+    tess::Polygon(m, points);
+    EmitScratch(c);
+}
+
+void DrawList::Line(std::span<const Vec2> points, float width, Color c, bool closed) {
+    Mesh m = StartScratch();
+    tess::Polyline(m, points, width, closed);
+    EmitScratch(c);
+}
+
+void DrawList::Line(Vec2 a, Vec2 b, float width, Color c) {
+    const Vec2 pts[2] = {a, b};
+    Line(pts, width, c);
+}
+
+void DrawList::Image(SDL_Texture* texture, const Rect& dst, Color tint, Rect uv) {
+    const DrawVertex v[4] = {{{dst.x, dst.y}, tint, {uv.x, uv.y}},
+                             {{dst.x + dst.w, dst.y}, tint, {uv.x + uv.w, uv.y}},
+                             {{dst.x + dst.w, dst.y + dst.h}, tint, {uv.x + uv.w, uv.y + uv.h}},
+                             {{dst.x, dst.y + dst.h}, tint, {uv.x, uv.y + uv.h}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    Emit(v, idx, texture, false);
+}
+
+void DrawList::Sprite(const VectorSprite& sprite, const Affine2& spriteToDraw, Color tint,
+                      bool flipX, bool flipY) {
+    Affine2 m = spriteToDraw;
+    if (flipX || flipY) m = m * Affine2::TRS({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+    if (!convexClip_.empty()) {
+        scratchV_.clear();
+        for (size_t i = 0; i < sprite.positions.size(); ++i)
+            scratchV_.push_back({m.Apply(sprite.positions[i]), sprite.colors[i] * tint, {}});
+        return Emit(scratchV_, sprite.indices, nullptr, false);
+    }
+    // The common case writes straight into the frame's buffers.
+    if (sprite.indices.empty()) return;
+    if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
+    Affine2 full = xf_ * m;
+    Batch& b = BatchFor(nullptr, int(sprite.positions.size()));
+    int base = int(vertices_.size()) - b.vertexStart;
+    for (size_t i = 0; i < sprite.positions.size(); ++i) {
+        Vec2 p = full.Apply(sprite.positions[i]);
+        vertices_.push_back({{p.x, p.y}, ToSdl(sprite.colors[i] * tint), {0, 0}});
+    }
+    for (int i : sprite.indices)
+        indices_.push_back(base + i);
+    b.vertexCount += int(sprite.positions.size());
+    b.indexCount += int(sprite.indices.size());
+    triangles_ += sprite.indices.size() / 3;
+}
+
+void DrawList::SpriteInRect(const VectorSprite& sprite, const Rect& dst, Color tint,
+                            bool preserveAspect) {
+    Vec2 size = sprite.size();
+    if (size.x <= 0 || size.y <= 0) return;
+    float sx = dst.w / size.x, sy = dst.h / size.y;
+    float ox = dst.x, oy = dst.y;
+    if (preserveAspect) {
+        float s = std::min(sx, sy);
+        ox += (dst.w - size.x * s) * 0.5f;
+        oy += (dst.h - size.y * s) * 0.5f;
+        sx = sy = s;
+    }
+    // Sprite units are y up, drawing pixels y down.
+    Affine2 m{sx, 0, 0, -sy, ox - sprite.boundsMin.x * sx, oy + sprite.boundsMax.y * sy};
+    Sprite(sprite, m, tint);
+}
+
+void DrawList::Text(std::string_view utf8, const Rect& rect, const TextStyle& style) {
+    if (!text_ || utf8.empty()) return;
+    float scale = ScaleOf(xf_);
+    if (scale <= 0) return;
+    int pixelSize = std::max(1, int(std::lround(style.size * scale)));
+    int wrap = style.wrap ? std::max(1, int(std::lround(rect.w * scale))) : 0;
+    const TextCache::Entry* e = text_->Get(utf8, pixelSize, wrap);
+    if (!e || !e->texture) return;
+    float w = e->width / scale, h = e->height / scale;
+    int col = int(style.align) % 3, row = int(style.align) / 3;
+    float x = rect.x + (rect.w - w) * 0.5f * float(col);
+    float y = rect.y + (rect.h - h) * 0.5f * float(row);
+    // Whole pixels keep glyphs crisp when the transform is a plain scale.
+    if (xf_.b == 0 && xf_.c == 0) {
+        Vec2 p = xf_.Apply({x, y});
+        Vec2 snapped{std::round(p.x), std::round(p.y)};
+        Vec2 back = xf_.Inverse().Apply(snapped);
+        x = back.x, y = back.y;
+    }
+    Image(e->texture, {x, y, w, h}, style.color);
+}
+
+Vec2 DrawList::MeasureText(std::string_view utf8, float size, float wrapWidth) {
+    if (!text_ || utf8.empty()) return {};
+    float scale = ScaleOf(xf_);
+    if (scale <= 0) return {};
+    int pixelSize = std::max(1, int(std::lround(size * scale)));
+    int wrap = wrapWidth > 0 ? std::max(1, int(std::lround(wrapWidth * scale))) : 0;
+    Vec2 px = text_->Measure(utf8, pixelSize, wrap);
+    return px / scale;
+}
+
+void DrawList::Flush() {
+    for (const Batch& b : batches_) {
+        if (b.clip.none) {
+            SDL_RenderSetClipRect(renderer_, nullptr);
+        } else {
+            SDL_Rect r{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
+            SDL_RenderSetClipRect(renderer_, &r);
+        }
+        SDL_RenderGeometry(renderer_, b.texture, vertices_.data() + b.vertexStart, b.vertexCount,
+                           indices_.data() + b.indexStart, b.indexCount);
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    batches_.clear();
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace eng

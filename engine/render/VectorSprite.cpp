@@ -1,0 +1,255 @@
+#include "engine/render/VectorSprite.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/render/Tessellate.h"
+
+namespace eng {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Sprites are tessellated once for all sizes they are drawn at: as finely as a large boss at
+// the reference resolution needs.
+constexpr float kTessellationPixelsPerUnit = 160;
+
+struct Library {
+    std::string root = std::string(SKYSHOT_ASSETS_DIR) + "/sprites";
+    std::map<std::string, std::unique_ptr<VectorSprite>, std::less<>> sprites;
+    std::map<std::string, Color, std::less<>> palette;
+    bool paletteLoaded = false;
+    std::string paletteError;
+};
+
+Library& Lib() {
+    static Library lib;
+    return lib;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+void LoadPalette() {
+    Library& lib = Lib();
+    if (lib.paletteLoaded) return;
+    lib.paletteLoaded = true;
+    std::string text, path = lib.root + "/palette.json";
+    if (!ReadFile(path, text)) return;  // a palette is optional: "#hex" colours still work
+    Json j = Json::parse(text, nullptr, false);
+    if (!j.is_object()) {
+        lib.paletteError = path + ": not a JSON object";
+        return;
+    }
+    for (auto& [name, value] : j.items()) {
+        Color c;
+        if (value.is_string() && Color::FromHex(value.get<std::string>(), c))
+            lib.palette[name] = c;
+        else
+            lib.paletteError = path + ": /" + name + ": not a \"#RRGGBB\" colour";
+    }
+}
+
+struct Reader {
+    std::string_view name;
+    std::string path;
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw std::runtime_error("sprite " + std::string(name) + ": " +
+                                 (path.empty() ? "/" : path) + ": " + what);
+    }
+    float Number(const Json& j, const char* key, float fallback, bool required = false) {
+        auto it = j.find(key);
+        if (it == j.end()) {
+            if (required) Fail(std::string("missing \"") + key + "\"");
+            return fallback;
+        }
+        if (!it->is_number()) Fail(std::string("\"") + key + "\" is not a number");
+        return it->get<float>();
+    }
+    Vec2 Point(const Json& v, const std::string& what) {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
+            Fail(what + " is not [x, y]");
+        return {v[0].get<float>(), v[1].get<float>()};
+    }
+    Vec2 PointField(const Json& j, const char* key, Vec2 fallback, bool required = false) {
+        auto it = j.find(key);
+        if (it == j.end()) {
+            if (required) Fail(std::string("missing \"") + key + "\"");
+            return fallback;
+        }
+        return Point(*it, std::string("\"") + key + "\"");
+    }
+    std::vector<Vec2> Points(const Json& j, size_t minimum) {
+        auto it = j.find("points");
+        if (it == j.end() || !it->is_array()) Fail("missing \"points\"");
+        std::vector<Vec2> pts;
+        for (auto& p : *it)
+            pts.push_back(Point(p, "a point"));
+        if (pts.size() < minimum) Fail("needs at least " + std::to_string(minimum) + " points");
+        return pts;
+    }
+    Color ColorOf(const Json& j) {
+        auto it = j.find("color");
+        if (it == j.end() || !it->is_string()) Fail("missing \"color\"");
+        std::string text = it->get<std::string>();
+        Color c;
+        if (!(text.starts_with('#') ? Color::FromHex(text, c)
+                                    : SpriteLibrary::PaletteColor(text, c)))
+            Fail("unknown colour \"" + text + "\"");
+        c.a *= Number(j, "alpha", 1);
+        return c;
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<VectorSprite> SpriteLibrary::Parse(std::string_view name, std::string_view text) {
+    Reader rd{name, ""};
+    Json j = Json::parse(text, nullptr, false);
+    if (j.is_discarded()) rd.Fail("not valid JSON");
+    if (!j.is_object()) rd.Fail("not a JSON object");
+    auto shapes = j.find("shapes");
+    if (shapes == j.end() || !shapes->is_array()) rd.Fail("missing \"shapes\"");
+
+    auto sprite = std::make_unique<VectorSprite>();
+    sprite->name = std::string(name);
+    Mesh mesh{sprite->positions, sprite->indices};
+    for (size_t i = 0; i < shapes->size(); ++i) {
+        const Json& s = (*shapes)[i];
+        rd.path = "/shapes/" + std::to_string(i);
+        if (!s.is_object()) rd.Fail("not a shape object");
+        std::string type = s.value("type", "");
+        Color color = rd.ColorOf(s);
+        size_t first = sprite->positions.size();
+        float rot = rd.Number(s, "rotation", 0);
+        if (type == "rect") {
+            tess::Rect(mesh, rd.PointField(s, "center", {}), rd.PointField(s, "size", {}, true),
+                       rot);
+        } else if (type == "roundrect") {
+            tess::RoundRect(mesh, rd.PointField(s, "center", {}),
+                            rd.PointField(s, "size", {}, true), rd.Number(s, "radius", 0, true),
+                            rot, kTessellationPixelsPerUnit);
+        } else if (type == "circle") {
+            float r = rd.Number(s, "radius", 0, true);
+            tess::Ellipse(mesh, rd.PointField(s, "center", {}), {r, r}, 0,
+                          kTessellationPixelsPerUnit);
+        } else if (type == "ellipse") {
+            tess::Ellipse(mesh, rd.PointField(s, "center", {}), rd.PointField(s, "radii", {}, true),
+                          rot, kTessellationPixelsPerUnit);
+        } else if (type == "polygon") {
+            auto pts = rd.Points(s, 3);
+            if (!tess::Polygon(mesh, pts)) rd.Fail("the polygon has no area");
+        } else if (type == "line") {
+            auto pts = rd.Points(s, 2);
+            tess::Polyline(mesh, pts, rd.Number(s, "width", 0, true), s.value("closed", false));
+        } else {
+            rd.Fail("unknown shape type \"" + type + "\"");
+        }
+        sprite->colors.resize(sprite->positions.size(), color);
+        (void)first;
+    }
+    rd.path.clear();
+
+    if (auto b = j.find("bounds"); b != j.end()) {
+        if (!b->is_array() || b->size() != 4) rd.Fail("\"bounds\" is not [minX, minY, maxX, maxY]");
+        sprite->boundsMin = {(*b)[0].get<float>(), (*b)[1].get<float>()};
+        sprite->boundsMax = {(*b)[2].get<float>(), (*b)[3].get<float>()};
+    } else if (!sprite->positions.empty()) {
+        Vec2 lo = sprite->positions[0], hi = lo;
+        for (Vec2 p : sprite->positions) {
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+        sprite->boundsMin = lo;
+        sprite->boundsMax = hi;
+    }
+    return sprite;
+}
+
+void SpriteLibrary::SetRoot(std::string folder) {
+    Clear();
+    Lib().root = std::move(folder);
+}
+
+const std::string& SpriteLibrary::Root() {
+    return Lib().root;
+}
+
+void SpriteLibrary::Clear() {
+    Library& lib = Lib();
+    lib.sprites.clear();
+    lib.palette.clear();
+    lib.paletteLoaded = false;
+    lib.paletteError.clear();
+}
+
+bool SpriteLibrary::PaletteColor(std::string_view name, Color& out) {
+    LoadPalette();
+    auto& palette = Lib().palette;
+    auto it = palette.find(name);
+    if (it == palette.end()) return false;
+    out = it->second;
+    return true;
+}
+
+const VectorSprite* SpriteLibrary::Find(std::string_view name, std::string& error) {
+    Library& lib = Lib();
+    if (auto it = lib.sprites.find(name); it != lib.sprites.end()) return it->second.get();
+    // Names are folder/name below the root: nothing may climb out of it.
+    std::string n(name);
+    if (n.empty() || n.find("..") != std::string::npos || n.front() == '/' ||
+        n.find('\\') != std::string::npos) {
+        error = "sprite \"" + n + "\": not a sprite name";
+        return nullptr;
+    }
+    std::string text, path = lib.root + "/" + n + ".json";
+    if (!ReadFile(path, text)) {
+        error = "sprite \"" + n + "\": no file " + path;
+        return nullptr;
+    }
+    try {
+        auto sprite = Parse(n, text);
+        const VectorSprite* raw = sprite.get();
+        lib.sprites.emplace(n, std::move(sprite));
+        return raw;
+    } catch (const std::exception& e) {
+        error = std::string(e.what()) + " (" + path + ")";
+        return nullptr;
+    }
+}
+
+const VectorSprite& SpriteLibrary::Get(std::string_view name) {
+    std::string error;
+    const VectorSprite* s = Find(name, error);
+    if (!s) throw std::runtime_error(error);
+    return *s;
+}
+
+std::vector<std::string> SpriteLibrary::AllNames() {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::path root(Lib().root);
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::end(it);
+         it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".json") continue;
+        fs::path rel = fs::relative(it->path(), root);
+        if (rel == "palette.json") continue;
+        names.push_back((rel.parent_path() / rel.stem()).generic_string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+}  // namespace eng
