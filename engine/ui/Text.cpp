@@ -7,7 +7,7 @@ namespace eng {
 void Text::Draw(UiPainter& painter) const {
     Color c = drawColor();
     if (c.a <= 0 || text.empty() || fontSize <= 0) return;
-    painter.Text(text, fontSize, c, alignment, rect(), UiLayout::LocalToScreen(transform()));
+    painter.Text(text, fontSize, c, alignment, wrap, rect(), UiLayout::LocalToScreen(transform()));
 }
 
 }  // namespace eng

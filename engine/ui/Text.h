@@ -6,7 +6,8 @@
 
 namespace eng {
 
-// A UTF-8 string drawn in the element's rectangle; lines break at '\n'. A drop shadow is a second
+// A UTF-8 string drawn in the element's rectangle; lines break at '\n', and at the rectangle's
+// width when wrap is set (otherwise a long line runs past the sides). A drop shadow is a second
 // Text behind it. Texts do not take the pointer unless asked to, so a label never hides the
 // button under it.
 class Text : public Graphic {
@@ -16,6 +17,7 @@ class Text : public Graphic {
     std::string text;
     int fontSize = 40;
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    bool wrap = false;
 
     void Draw(UiPainter& painter) const override;
 };

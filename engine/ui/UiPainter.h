@@ -31,9 +31,9 @@ class UiPainter {
     // showing only the given pieces of that square (all of it when pieces is null).
     virtual void Sprite(std::string_view name, const Affine2& unitToScreen, Color tint,
                         const FillPieces* pieces) = 0;
-    // A text laid in a rectangle of an element's local space.
+    // A text laid in a rectangle of an element's local space, broken at its width if wrap is set.
     virtual void Text(std::string_view utf8, int fontSize, Color color, TextAnchor alignment,
-                      const UiRect& rect, const Affine2& localToScreen) = 0;
+                      bool wrap, const UiRect& rect, const Affine2& localToScreen) = 0;
 };
 
 }  // namespace eng

@@ -1,0 +1,153 @@
+#include "engine/ui/UiComponents.h"
+
+#include <string>
+#include <utility>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/render/VectorSprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPass.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PageScroller.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+
+namespace {
+
+const std::pair<const char*, ScaleMode> kScaleModes[] = {
+    {"Expand", ScaleMode::Expand},
+    {"Shrink", ScaleMode::Shrink},
+    {"MatchWidthOrHeight", ScaleMode::MatchWidthOrHeight}};
+const std::pair<const char*, Image::Type> kImageTypes[] = {{"Simple", Image::Type::Simple},
+                                                           {"Filled", Image::Type::Filled}};
+const std::pair<const char*, FillMethod> kFillMethods[] = {{"Horizontal", FillMethod::Horizontal},
+                                                           {"Vertical", FillMethod::Vertical},
+                                                           {"Radial360", FillMethod::Radial360}};
+const std::pair<const char*, TextAnchor> kAnchors[] = {
+    {"UpperLeft", TextAnchor::UpperLeft},       {"UpperCenter", TextAnchor::UpperCenter},
+    {"UpperRight", TextAnchor::UpperRight},     {"MiddleLeft", TextAnchor::MiddleLeft},
+    {"MiddleCenter", TextAnchor::MiddleCenter}, {"MiddleRight", TextAnchor::MiddleRight},
+    {"LowerLeft", TextAnchor::LowerLeft},       {"LowerCenter", TextAnchor::LowerCenter},
+    {"LowerRight", TextAnchor::LowerRight}};
+
+// A colour as the loader reads it, or a palette name as sprites use them.
+void ReadColor(const Json& spec, const char* key, Color& out, LoadContext& ctx) {
+    auto it = spec.find(key);
+    if (it == spec.end()) return;
+    if (it->is_string() && !it->get<std::string>().starts_with('#')) {
+        auto guard = ctx.Enter(key);
+        if (!SpriteLibrary::PaletteColor(it->get<std::string>(), out))
+            ctx.Fail("no palette colour \"" + it->get<std::string>() + "\"");
+        return;
+    }
+    ctx.Read(spec, key, out);
+}
+
+void ReadGraphic(const Json& spec, Graphic& g, LoadContext& ctx) {
+    ReadColor(spec, "color", g.color, ctx);
+    ctx.Read(spec, "raycastTarget", g.raycastTarget);
+}
+
+Component* ReadCanvas(const Json& spec, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(spec,
+                  {"sortOrder", "overrideSorting", "scaleMode", "match", "referenceResolution"});
+    if (!object.rectTransform()) ctx.Fail("a Canvas needs a \"rect\" on its object");
+    auto* c = object.AddComponent<Canvas>();
+    ctx.Read(spec, "sortOrder", c->sortOrder);
+    ctx.Read(spec, "overrideSorting", c->overrideSorting);
+    ctx.Read(spec, "scaleMode", c->scaler.mode);
+    ctx.Read(spec, "match", c->scaler.match);
+    ctx.Read(spec, "referenceResolution", c->scaler.referenceResolution);
+    return c;
+}
+
+Component* ReadImage(const Json& spec, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(spec, {"sprite", "color", "raycastTarget", "type", "fillMethod", "fillOrigin",
+                         "fillAmount", "fillClockwise", "preserveAspect", "nativeSize"});
+    auto* image = object.AddComponent<Image>();
+    ReadGraphic(spec, *image, ctx);
+    if (ctx.Read(spec, "sprite", image->sprite)) {
+        std::string error;
+        if (!image->sprite.empty() && !SpriteLibrary::Find(image->sprite, error)) {
+            auto guard = ctx.Enter("sprite");
+            ctx.Fail(error);
+        }
+    }
+    ctx.Read(spec, "type", image->type);
+    ctx.Read(spec, "fillMethod", image->fill.method);
+    ctx.Read(spec, "fillOrigin", image->fill.origin);
+    float amount = image->fill.amount;
+    ctx.Read(spec, "fillAmount", amount);
+    image->SetFillAmount(amount);
+    ctx.Read(spec, "fillClockwise", image->fill.clockwise);
+    ctx.Read(spec, "preserveAspect", image->preserveAspect);
+    bool native = false;
+    ctx.Read(spec, "nativeSize", native);
+    if (native) {
+        if (image->sprite.empty()) ctx.Fail("nativeSize needs a sprite");
+        image->SetNativeSize();
+    }
+    return image;
+}
+
+Component* ReadText(const Json& spec, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(spec, {"text", "fontSize", "color", "alignment", "wrap", "raycastTarget"});
+    auto* text = object.AddComponent<Text>();
+    ReadGraphic(spec, *text, ctx);
+    ctx.Read(spec, "text", text->text);
+    ctx.Read(spec, "fontSize", text->fontSize);
+    ctx.Read(spec, "alignment", text->alignment);
+    ctx.Read(spec, "wrap", text->wrap);
+    return text;
+}
+
+Component* ReadButton(const Json& spec, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(
+        spec, {"interactable", "normalColor", "pressedColor", "disabledColor", "targetGraphic"});
+    auto* b = object.AddComponent<Button>();
+    ReadColor(spec, "normalColor", b->normalColor, ctx);
+    ReadColor(spec, "pressedColor", b->pressedColor, ctx);
+    ReadColor(spec, "disabledColor", b->disabledColor, ctx);
+    ctx.Read(spec, "targetGraphic", b->targetGraphic);
+    bool interactable = true;
+    ctx.Read(spec, "interactable", interactable);
+    b->SetInteractable(interactable);
+    return b;
+}
+
+Component* ReadPageScroller(const Json& spec, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(spec, {"startingPage", "pageSpacing", "snapDuration", "flickSpeed"});
+    auto* s = object.AddComponent<PageScroller>();
+    ctx.Read(spec, "startingPage", s->startingPage);
+    ctx.Read(spec, "pageSpacing", s->pageSpacing);
+    ctx.Read(spec, "snapDuration", s->snapDuration);
+    ctx.Read(spec, "flickSpeed", s->flickSpeed);
+    return s;
+}
+
+Component* ReadRectMask(const Json& spec, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(spec, {});
+    return object.AddComponent<RectMask>();
+}
+
+}  // namespace
+
+void RegisterUiComponents() {
+    SetEnumNames(kScaleModes);
+    SetEnumNames(kImageTypes);
+    SetEnumNames(kFillMethods);
+    SetEnumNames(kAnchors);
+    auto& r = ComponentRegistry::Instance();
+    r.Register("Canvas", ReadCanvas);
+    r.Register("Image", ReadImage);
+    r.Register("Text", ReadText);
+    r.Register("Button", ReadButton);
+    r.Register("PageScroller", ReadPageScroller);
+    r.Register("RectMask", ReadRectMask);
+    InstallCanvasPass();
+}
+
+}  // namespace eng

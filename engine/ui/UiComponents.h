@@ -1,0 +1,23 @@
+#pragma once
+
+namespace eng {
+
+// Adds the readers of Canvas, Image, Text, Button, PageScroller and RectMask to the component
+// registry and plugs the canvas pass into the renderer. The application calls it once at start.
+//
+// Their JSON keys (all optional; colours are "#RRGGBB[AA]", [r, g, b(, a)] or a palette name):
+//   Canvas       sortOrder (int), overrideSorting (bool), scaleMode ("Expand" | "Shrink" |
+//                "MatchWidthOrHeight"), match (0..1), referenceResolution ([w, h])
+//   Image        sprite (a vector sprite name; none: a plain rectangle), color, raycastTarget,
+//                type ("Simple" | "Filled"), fillMethod ("Horizontal" | "Vertical" | "Radial360"),
+//                fillOrigin (int), fillAmount (0..1), fillClockwise (bool), preserveAspect (bool),
+//                nativeSize (true: the rect takes the sprite's size)
+//   Text         text, fontSize (int), color, alignment ("UpperLeft" ... "MiddleCenter" ...
+//                "LowerRight"), wrap (bool), raycastTarget (default false)
+//   Button       interactable, normalColor, pressedColor, disabledColor, targetGraphic (a path to
+//                an object with an Image or Text; default: the graphic on the button's object)
+//   PageScroller startingPage (int), pageSpacing, snapDuration, flickSpeed
+//   RectMask     (no keys)
+void RegisterUiComponents();
+
+}  // namespace eng
