@@ -66,24 +66,30 @@ void CheckPath(std::string_view path) {
         throw AssetError(std::string(path), "", problem);
 }
 
-// Builds one tree from a file's JSON: inactive, references bound, then the authored flag.
-GameObject* BuildCopy(const fs::path& file, Scene& scene, Transform* parent, std::string_view name,
-                      const Vec3* position, float rotation) {
+// Builds one tree from a file's JSON: inactive, with its references bound.
+BuiltTree BuildInactive(const fs::path& file, Scene& scene, Transform* parent,
+                        std::string_view name, const Vec3* position, float rotation) {
     std::shared_ptr<const Json> json = Resources::ReadJson(file);
     LoadContext ctx(file.string());
-    BuiltTree tree;
     try {
-        tree = BuildTree(*json, scene, parent, ctx, name);
+        BuiltTree tree = BuildTree(*json, scene, parent, ctx, name);
         if (position) {
             tree.root->transform().SetPosition(*position);
             tree.root->transform().SetRotation(rotation);
         }
         ctx.RunLater();
+        return tree;
     } catch (...) {
         for (GameObject* top : ctx.tops())
             scene.DestroyImmediate(top);
         throw;
     }
+}
+
+// ...and then awake, once the whole tree and its references exist.
+GameObject* BuildCopy(const fs::path& file, Scene& scene, Transform* parent, std::string_view name,
+                      const Vec3* position, float rotation) {
+    BuiltTree tree = BuildInactive(file, scene, parent, name, position, rotation);
     tree.root->SetActive(tree.active);
     return tree.root;
 }
@@ -102,6 +108,19 @@ GameObject* InstantiateAt(const GameObject* original, const Vec3* position, floa
 }
 
 }  // namespace
+
+BuiltTree BuildTemplateCopy(std::string_view path, Scene& scene, Transform* parent,
+                            LoadContext& ctx) {
+    if (std::string problem = Resources::PathProblem(path); !problem.empty())
+        ctx.Fail("template \"" + std::string(path) + "\": " + problem);
+    for (auto& [p, building] : S().building)
+        if (p == path) ctx.Fail("template \"" + std::string(path) + "\" contains a copy of itself");
+    GameObject* original = Resources::TryLoad(path);
+    if (!original)
+        ctx.Fail("no template \"" + std::string(path) + "\" (" +
+                 Resources::TemplateFile(path).string() + ")");
+    return BuildInactive(Resources::TemplateFile(path), scene, parent, original->name, nullptr, 0);
+}
 
 fs::path Resources::Root() {
     State& s = S();

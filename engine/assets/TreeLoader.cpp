@@ -88,17 +88,36 @@ GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadCon
                       std::string_view defaultName, bool& active) {
     if (!node.is_object()) ctx.Fail("an object node is a JSON object");
     for (auto it = node.begin(); it != node.end(); ++it) {
-        static constexpr std::string_view kKeys[] = {"name",       "tag",      "layer", "active",
-                                                     "position",   "rotation", "scale", "rect",
-                                                     "components", "children"};
+        static constexpr std::string_view kKeys[] = {"name",   "template",   "tag",      "layer",
+                                                     "active", "position",   "rotation", "scale",
+                                                     "rect",   "components", "children"};
         if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) != std::end(kKeys)) continue;
         auto guard = ctx.Enter(it.key());
         ctx.Fail("unknown key \"" + it.key() + "\"");
     }
-    std::string name(defaultName);
-    if (!ctx.Read(node, "name", name) && name.empty()) ctx.Fail("missing \"name\"");
     auto rect = node.find("rect");
-    GameObject* object = scene.CreateObject(name, parent, rect != node.end());
+    GameObject* object;
+    if (auto tmpl = node.find("template"); tmpl != node.end()) {
+        // A copy of a template, and then the rest of the node on top of it.
+        BuiltTree copy;
+        {
+            auto guard = ctx.Enter("template");
+            if (!tmpl->is_string()) ctx.Fail("expected a resource path");
+            copy = BuildTemplateCopy(tmpl->get_ref<const std::string&>(), scene, parent, ctx);
+        }
+        object = copy.root;
+        active = copy.active;
+        ctx.Read(node, "name", object->name);
+        if (rect != node.end() && !object->rectTransform()) {
+            auto guard = ctx.Enter("rect");
+            ctx.Fail("the template's root has no rect transform");
+        }
+    } else {
+        std::string name(defaultName);
+        if (!ctx.Read(node, "name", name) && name.empty()) ctx.Fail("missing \"name\"");
+        object = scene.CreateObject(name, parent, rect != node.end());
+        active = true;
+    }
     if (top) {
         // Inactive before anything is added, so nothing wakes until the caller says so.
         object->SetActive(false);
@@ -111,7 +130,6 @@ GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadCon
         auto guard = ctx.Enter("layer");
         object->layer = ReadLayer(*it, ctx);
     }
-    active = true;
     ctx.Read(node, "active", active);
     if (!top) object->SetActive(active);
 

@@ -16,7 +16,11 @@ class Transform;
 //   scene file     [ node, node, ... ]                      the scene's root objects, in order
 //   template file  node                                     one root; "name" defaults to the file
 //   name node {
-//     "name": "Body",                                       required
+//     "name": "Body",                                       required, unless "template" is given
+//     "template": "Effect/Ring",                            start from a copy of that template:
+//                                                           the keys below then change the copy's
+//                                                           root, components and children add to
+//                                                           it (its own references stay its own)
 //     "tag": "Ground",                                      default "Untagged"
 //     "layer": "Ground" | 8,                                a layer name or number; default 0
 //     "active": false,                                      default true
@@ -51,6 +55,12 @@ struct BuiltTree {
 };
 BuiltTree BuildTree(const Json& node, Scene& scene, Transform* parent, LoadContext& ctx,
                     std::string_view defaultName = {});
+
+// A copy of the template at `path` under `parent`, references bound, root still inactive, for a
+// node that names a template. Fails through `ctx` when there is no such template, or when it is
+// being built right now (a template containing a copy of itself).
+BuiltTree BuildTemplateCopy(std::string_view path, Scene& scene, Transform* parent,
+                            LoadContext& ctx);
 
 // Turns a layer name into its number; the physics module installs its table here. Without one,
 // only numbers are accepted.

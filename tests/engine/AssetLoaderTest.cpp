@@ -189,6 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "/components/0/fields/bullet/template", "leaves the assets folder"},
                       BadCase{"an unknown enumeration name", "BadEnumName",
                               "/components/0/fields/kinds/1", "not one of: None, Jump, Move"},
+                      BadCase{"a template containing a copy of itself", "ContainsItself",
+                              "/children/1/template", "contains a copy of itself"},
                       BadCase{"a reader letting a JSON library error through", "ReaderThrows",
                               "/components/0", "size"}),
     [](const auto& info) { return std::string(info.param.file); });

@@ -143,6 +143,27 @@ TEST_F(AssetResources, SceneRootsWakeOnceEveryRootIsBuilt) {
     EXPECT_EQ(Probe::awakes, 1);
 }
 
+TEST_F(AssetResources, ANodeMayStartFromATemplateCopy) {
+    std::vector<GameObject*> roots = Resources::LoadScene("Nested", scene);
+    ASSERT_EQ(roots.size(), 2u);
+    GameObject* first = scene.Find("Screen/First");
+    GameObject* second = scene.Find("Screen/Bullet");  // the template's own name
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->transform().localPosition(), Vec3(1, 0, 0));
+    // Each copy keeps its own references; the outer file can point into the copies.
+    EXPECT_EQ(first->GetComponent<Probe>()->self.get(), first);
+    EXPECT_EQ(second->GetComponent<Probe>()->self.get(), second);
+    Probe* outer = roots[0]->GetComponent<Probe>();
+    EXPECT_EQ(outer->target.get(), first);
+    EXPECT_EQ(outer->marker->id, 5);
+    EXPECT_NE(second->Find("Extra"), nullptr);
+    // The copy of an inactive template stays inactive; the others woke with the scene.
+    EXPECT_EQ(roots[1]->name, "Top");
+    EXPECT_FALSE(roots[1]->activeSelf());
+    EXPECT_EQ(Probe::awakes, 3);
+    EXPECT_TRUE(outer->sawTarget);
+}
+
 TEST_F(AssetResources, ABrokenSceneLeavesTheSceneAsItWas) {
     scene.CreateObject("Existing");
     try {
