@@ -1,0 +1,25 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "engine/object/Math.h"
+#include "engine/object/Ref.h"
+
+namespace eng {
+class SpriteRenderer;
+}
+
+namespace game {
+
+// A pooled flash: hits, landings, headshots, and the boss-entrance burst that hands play back.
+class UiBulletEffect : public eng::Component {
+  public:
+    eng::Ref<eng::SpriteRenderer> ImageEffect;
+    eng::Color Color;
+
+    void OnPolling();
+    void OnStart(eng::Vec3 pos);
+    void HeadShootEffect(eng::Vec3 pos);
+    void BossEffect(eng::Vec3 pos);
+    void BossEffectEnd(eng::Vec3 pos);
+};
+
+}  // namespace game

@@ -1,0 +1,94 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Ref.h"
+
+namespace eng {
+class Canvas;
+class Image;
+class Text;
+class PageScroller;
+}  // namespace eng
+
+namespace game {
+
+class UiBase;
+class UiButton;
+class UiHeartBar;
+class UiTutorial;
+class UiNotEnoughtBullet;
+class UiNotification;
+class CloudLoop;
+
+// The hub of the screens: the home layer, the stack of open screens, the back key, the shared
+// fades and pop-ins, and the hand-offs at the end of a run. Screens not yet built are plain
+// UiBase references until their own classes arrive.
+class UiController : public eng::Component {
+  public:
+    static inline UiController* Instance = nullptr;
+
+    std::vector<eng::Ref<eng::GameObject>> CurrentUi;
+    eng::Ref<UiButton> ButtonCostume, ButtonGunStore, ButtonStore, ButtonSlot, ButtonEndless,
+        ButtonDaily, ButtonPackDaily, ButtonVipUser, ButtonRate, ButtonMission, ButtonAddCoin;
+    eng::Ref<eng::Text> TextDailyShadow, TextDaily;
+    eng::Ref<UiButton> ButtonStart, ButtonSetting;
+    eng::Ref<eng::Text> TextLevel, TextLevelShadow, TextNumberLevel, TextNumberLevelShadow;
+    eng::Ref<eng::Text> TextBestScore, TextBestScroeShadow;
+    eng::Ref<eng::Text> TextCoin, TextCoinShadow;
+    eng::Ref<eng::Image> ImageCoin;
+    eng::Ref<eng::Text> TextChapterShadow, TextChapter, TextChapterProcessShadow,
+        TextChapterProcess;
+    eng::Ref<eng::Image> ImageChapterProcess;
+    eng::Ref<UiBase> UIGunStore;
+    eng::Ref<game::UiHeartBar> UiHeartBar;
+    eng::Ref<UiBase> UiExit, UiSetting, UiEndGame, UiCostume, UiStore, UiSpine, UIDailyReward,
+        UiRevival, UiEnless;
+    eng::Ref<game::UiNotification> UiNotification;
+    eng::Ref<UiBase> UiLevelUnlock, UiUnlockGun, UiMap;
+    eng::Ref<game::UiTutorial> UiTutorial;
+    eng::Ref<UiBase> UiPackDaily;
+    eng::Ref<game::UiNotEnoughtBullet> UiNotEnoughtBullet;
+    eng::Ref<UiBase> UiRate, UiMission;
+    eng::Ref<eng::Canvas> CanvasUiHome, CanvasUiEffectload, CanvasFading;
+    eng::Ref<eng::Image> ImageFading;
+    bool Start = false;
+    eng::Ref<eng::PageScroller> ChapterPager;
+    eng::Ref<eng::Image> ImageMaskLock;
+    eng::Ref<eng::GameObject> IconLock;
+    bool OnFading = false;
+    eng::Ref<CloudLoop> CloudLoop1, CloudLoop2, CloudLoop3;
+    eng::Ref<eng::Canvas> Uibackground;
+    bool ShowUiNotEnoughtBullet = false;
+
+  private:
+    eng::Ref<eng::GameObject> Skin, Gun;
+
+  public:
+    eng::Ref<eng::Transform> parentSkin;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update(float dt) override;
+
+    void SetupButton();
+    void Onstart();
+    void CheckChapterStart();
+    void EffectStartGame();
+    void EffectLoad();
+    void EventFading(std::function<void()> callback, float time);
+    void EventMask(std::function<void()> callback, float time);
+    void EventUiScale(std::function<void()> callBack, eng::Transform* tf);
+    void EventUiScaleDown(std::function<void()> callBack, eng::Transform* tf);
+    void EffectTextOnStart();
+    void HeadShot();
+    void DeactiveUiHome();
+    void DeactiveUi(bool status);
+    void BackUiHome();
+    void EventUiDefailt();
+    void EventUiVictory();
+};
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "engine/object/GameObject.h"
+#include "engine/object/Math.h"
+#include "engine/object/Ref.h"
+
+namespace eng {
+class ParticleSystem;
+}
+
+namespace game {
+
+// Spawns the game's particle and ring effects through the pool.
+class EffectController : public eng::Component {
+  public:
+    eng::Ref<eng::GameObject> ParticalJumpEffect;
+    eng::Ref<eng::GameObject> ParticalBloodEffect;
+    eng::Ref<eng::GameObject> JumpEffect;
+    eng::Ref<eng::GameObject> ShootEffect;
+    eng::Ref<eng::GameObject> EffectVictoryPrefab;
+    eng::Ref<eng::GameObject> EffectVictory;
+    eng::Ref<eng::GameObject> JumpEffectSpaw;
+    eng::Ref<eng::GameObject> BloodEffectSpaw;
+    eng::Ref<eng::GameObject> ShotEffectSpaw;
+    eng::Ref<eng::GameObject> JumpEffectSpawPatical;
+
+    void EventJumpEffect(eng::Vec3 pos, eng::Transform* tf);
+    void EventBloodEffect(eng::Transform* tf);
+    void EventShootEffect(eng::Vec3 pos, eng::Transform* tf);
+    void EventEffectVictory(eng::Transform* tf);
+    void DespawVictoryEffect();
+    void OnPolling();
+};
+
+// Returns a finished particle effect to the pool.
+class AutoDespawnParticle : public eng::Component {
+  public:
+    eng::Ref<eng::ParticleSystem> ps;
+
+    void Start() override;
+    void Update(float dt) override;
+};
+
+// Preloads a few resource folders into the pool when the scene starts.
+class InstantiteSpawPrefabs : public eng::Component {
+  public:
+    void Start() override;
+    void PreloadResource(const std::string& pathFolder, int numberPreload);
+};
+
+}  // namespace game
