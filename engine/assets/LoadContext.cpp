@@ -64,7 +64,7 @@ GameObject& LoadContext::FindObject(std::string_view path, GameObject& from) con
         if (!found) notFound("no such object");
         return *found;
     }
-    if (tops_.size() == 1) {
+    if (!rootsNamed_ && !tops_.empty()) {
         if (GameObject* found = tops_.front()->Find(rest)) return *found;
         FailReference(path, "no such object below \"" + tops_.front()->name + "\"");
     }

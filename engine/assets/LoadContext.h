@@ -35,6 +35,8 @@ class LoadContext {
     GameObject& root() const { return *tops_.front(); }
     void AddTop(GameObject& top) { tops_.push_back(&top); }
     const std::vector<GameObject*>& tops() const { return tops_; }
+    // A scene file: its paths start with the name of one of its roots, however many it has.
+    void SetRootsNamed(bool named) { rootsNamed_ = named; }
 
     // The object whose node or component is being read.
     GameObject* object() const { return object_; }
@@ -97,6 +99,7 @@ class LoadContext {
     };
     std::string file_;
     std::vector<GameObject*> tops_;
+    bool rootsNamed_ = false;
     GameObject* object_ = nullptr;
     std::string path_;
     std::vector<Step> later_;

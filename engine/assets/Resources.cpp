@@ -279,6 +279,7 @@ std::vector<GameObject*> Resources::LoadScene(std::string_view name, Scene& scen
         throw AssetError(file.string(), "", "no such scene \"" + std::string(name) + "\"");
     std::shared_ptr<const Json> json = ReadJson(file);
     LoadContext ctx(file.string());
+    ctx.SetRootsNamed(true);
     std::vector<BuiltTree> trees;
     try {
         if (!json->is_array()) ctx.Fail("a scene is an array of root objects");

@@ -141,6 +141,11 @@ TEST_F(AssetResources, SceneRootsWakeOnceEveryRootIsBuilt) {
     EXPECT_NE(scene.Find("Canvas")->rectTransform(), nullptr);
     EXPECT_FALSE(roots[2]->activeSelf());
     EXPECT_EQ(Probe::awakes, 1);
+
+    // With a single root, paths still start with its name: a scene is a list, whatever its size.
+    GameObject* only = Resources::LoadScene("Single", scene).at(0);
+    EXPECT_EQ(only->GetComponent<Probe>()->target.get(), only->Find("Child"));
+    EXPECT_EQ(only->GetComponent<Probe>()->self.get(), only);
 }
 
 TEST_F(AssetResources, ANodeMayStartFromATemplateCopy) {
