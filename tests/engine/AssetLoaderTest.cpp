@@ -175,6 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "/children/0/rect", "expected an object"},
                       BadCase{"a misspelt field", "UnknownField", "/components/0/fields/sped",
                               "not a field of Probe"},
+                      BadCase{"a field written outside \"fields\"", "FieldOutsideFields",
+                              "/components/0/speed", "unknown key"},
                       BadCase{"a misspelt node key", "UnknownKey", "/children/0/postion",
                               "unknown key"},
                       BadCase{"a reference to nothing", "MissingRef", "/components/0/fields/point",
