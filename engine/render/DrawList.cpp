@@ -232,6 +232,7 @@ void DrawList::SpriteInRect(const VectorSprite& sprite, const Rect& dst, Color t
                             bool preserveAspect) {
     Vec2 size = sprite.size();
     if (size.x <= 0 || size.y <= 0) return;
+    if (sprite.sliced() && !preserveAspect) return SlicedSprite(sprite, dst, tint);
     float sx = dst.w / size.x, sy = dst.h / size.y;
     float ox = dst.x, oy = dst.y;
     if (preserveAspect) {
@@ -243,6 +244,41 @@ void DrawList::SpriteInRect(const VectorSprite& sprite, const Rect& dst, Color t
     // Sprite units are y up, drawing pixels y down.
     Affine2 m{sx, 0, 0, -sy, ox - sprite.boundsMin.x * sx, oy + sprite.boundsMax.y * sy};
     Sprite(sprite, m, tint);
+}
+
+namespace {
+// One axis of a nine-slice: sprite coordinate to drawing coordinate.
+struct SliceAxis {
+    float lo, hi, edgeLo, edgeHi, from, to, k;
+    SliceAxis(float lo_, float hi_, float eLo, float eHi, float from_, float to_)
+        : lo(lo_), hi(hi_), edgeLo(eLo), edgeHi(eHi), from(from_), to(to_) {
+        float room = std::fabs(to - from);
+        k = DrawList::kSlicePixelsPerUnit;
+        if (edgeLo + edgeHi > 0) k = std::min(k, room / (edgeLo + edgeHi));
+    }
+    float Map(float v) const {
+        float dir = to >= from ? 1.0f : -1.0f;
+        if (v <= lo + edgeLo) return from + dir * (v - lo) * k;
+        if (v >= hi - edgeHi) return to - dir * (hi - v) * k;
+        float middle = hi - lo - edgeLo - edgeHi;
+        float a = from + dir * edgeLo * k, b = to - dir * edgeHi * k;
+        return middle > 0 ? a + (b - a) * (v - lo - edgeLo) / middle : a;
+    }
+};
+}  // namespace
+
+void DrawList::SlicedSprite(const VectorSprite& sprite, const Rect& dst, Color tint) {
+    // Sprite y runs up, drawing y down: the bottom edge maps to the rectangle's bottom.
+    SliceAxis x(sprite.boundsMin.x, sprite.boundsMax.x, sprite.border[0], sprite.border[2], dst.x,
+                dst.x + dst.w);
+    SliceAxis y(sprite.boundsMin.y, sprite.boundsMax.y, sprite.border[1], sprite.border[3],
+                dst.y + dst.h, dst.y);
+    scratchV_.clear();
+    for (size_t i = 0; i < sprite.positions.size(); ++i) {
+        Vec2 p = sprite.positions[i];
+        scratchV_.push_back({{x.Map(p.x), y.Map(p.y)}, sprite.colors[i] * tint, {}});
+    }
+    Emit(scratchV_, sprite.indices, nullptr, false);
 }
 
 void DrawList::Text(std::string_view utf8, const Rect& rect, const TextStyle& style) {

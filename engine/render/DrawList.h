@@ -97,7 +97,9 @@ class DrawList {
     void Sprite(const VectorSprite& sprite, const Affine2& spriteToDraw, Color tint = {},
                 bool flipX = false, bool flipY = false);
     // A vector sprite whose bounds are fitted into `dst` (stretched, or centred and uniformly
-    // scaled with preserveAspect), the way a UI image shows it.
+    // scaled with preserveAspect), the way a UI image shows it. A sprite with a border keeps its
+    // edges at kSlicePixelsPerUnit (shrunk only when dst is too small) and stretches the middle.
+    static constexpr float kSlicePixelsPerUnit = 100;
     void SpriteInRect(const VectorSprite& sprite, const Rect& dst, Color tint = {},
                       bool preserveAspect = false);
 
@@ -131,6 +133,7 @@ class DrawList {
                      SDL_Texture* texture);
     Batch& BatchFor(SDL_Texture* texture, int newVertices);
     Mesh StartScratch();
+    void SlicedSprite(const VectorSprite& sprite, const Rect& dst, Color tint);
     void EmitScratch(Color c);
 
     SDL_Renderer* renderer_;

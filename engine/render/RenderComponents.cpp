@@ -84,9 +84,17 @@ struct Fields {
                 Fail("sortingLayer", "no such sorting layer");
         }
         Int("sortingOrder", d.sortingOrder);
-        bool enabled = true;
-        Bool("enabled", enabled);
-        d.SetEnabled(enabled);
+    }
+    // A misspelt key would silently keep a default: reject keys the reader does not know.
+    void Only(std::initializer_list<const char*> keys, bool drawable) const {
+        for (auto& [key, value] : spec.items()) {
+            if (key == "type" || key == "enabled") continue;
+            if (drawable && (key == "sortingLayer" || key == "sortingOrder")) continue;
+            bool known = false;
+            for (const char* k : keys)
+                known = known || key == k;
+            if (!known) Fail(key.c_str(), "unknown key");
+        }
     }
     const VectorSprite* Sprite(const char* key) const {
         const Json* v = At(key);
@@ -101,6 +109,7 @@ struct Fields {
 
 Component* ReadCamera(const Json& spec, GameObject& object, LoadContext& ctx) {
     Fields f{spec, ctx};
+    f.Only({"orthographicSize", "backgroundColor"}, false);
     auto* c = object.AddComponent<Camera>();
     f.Number("orthographicSize", c->orthographicSize);
     f.ColorField("backgroundColor", c->backgroundColor);
@@ -109,6 +118,7 @@ Component* ReadCamera(const Json& spec, GameObject& object, LoadContext& ctx) {
 
 Component* ReadSprite(const Json& spec, GameObject& object, LoadContext& ctx) {
     Fields f{spec, ctx};
+    f.Only({"sprite", "color", "flipX", "flipY"}, true);
     auto* s = object.AddComponent<SpriteRenderer>();
     if (const VectorSprite* sprite = f.Sprite("sprite")) s->SetSprite(sprite);
     f.ColorField("color", s->color);
@@ -120,6 +130,9 @@ Component* ReadSprite(const Json& spec, GameObject& object, LoadContext& ctx) {
 
 Component* ReadLine(const Json& spec, GameObject& object, LoadContext& ctx) {
     Fields f{spec, ctx};
+    f.Only({"points", "startWidth", "endWidth", "startColor", "endColor", "useWorldSpace",
+            "roundCaps", "loop"},
+           true);
     auto* l = object.AddComponent<LineRenderer>();
     f.Points("points", l->points);
     f.Number("startWidth", l->startWidth);
@@ -137,6 +150,9 @@ Component* ReadLine(const Json& spec, GameObject& object, LoadContext& ctx) {
 
 Component* ReadTrail(const Json& spec, GameObject& object, LoadContext& ctx) {
     Fields f{spec, ctx};
+    f.Only({"time", "startWidth", "endWidth", "startColor", "endColor", "minVertexDistance",
+            "emitting"},
+           true);
     auto* t = object.AddComponent<TrailRenderer>();
     f.Number("time", t->time);
     f.Number("startWidth", t->startWidth);
@@ -153,6 +169,13 @@ Component* ReadTrail(const Json& spec, GameObject& object, LoadContext& ctx) {
 
 Component* ReadParticles(const Json& spec, GameObject& object, LoadContext& ctx) {
     Fields f{spec, ctx};
+    f.Only({"duration",     "loop",          "playOnAwake",     "maxParticles",
+            "emissionRate", "bursts",        "startLifetime",   "startSpeed",
+            "startSize",    "startRotation", "angularVelocity", "direction",
+            "spread",       "radius",        "gravity",         "drag",
+            "startColor",   "endColor",      "endSize",         "shape",
+            "sprite"},
+           true);
     // Built inactive-first: the settings must be in place before Awake plays it.
     auto owned = std::make_unique<ParticleSystem>();
     ParticleSystem* p = owned.get();

@@ -174,6 +174,23 @@ std::unique_ptr<VectorSprite> SpriteLibrary::Parse(std::string_view name, std::s
         sprite->boundsMin = lo;
         sprite->boundsMax = hi;
     }
+    if (auto a = j.find("anchors"); a != j.end()) {
+        if (!a->is_object()) rd.Fail("\"anchors\" is not an object of points");
+        for (auto& [key, value] : a->items()) {
+            rd.path = "/anchors/" + key;
+            sprite->anchors[key] = rd.Point(value, "the anchor");
+        }
+        rd.path.clear();
+    }
+    if (auto b = j.find("border"); b != j.end()) {
+        if (!b->is_array() || b->size() != 4)
+            rd.Fail("\"border\" is not [left, bottom, right, top]");
+        for (int i = 0; i < 4; ++i) {
+            if (!(*b)[i].is_number() || (*b)[i].get<float>() < 0)
+                rd.Fail("\"border\" needs four numbers of at least 0");
+            sprite->border[i] = (*b)[i].get<float>();
+        }
+    }
     return sprite;
 }
 
@@ -245,7 +262,7 @@ std::vector<std::string> SpriteLibrary::AllNames() {
          it.increment(ec)) {
         if (!it->is_regular_file() || it->path().extension() != ".json") continue;
         fs::path rel = fs::relative(it->path(), root);
-        if (rel == "palette.json") continue;
+        if (!rel.has_parent_path()) continue;  // palette and sky data, not sprites
         names.push_back((rel.parent_path() / rel.stem()).generic_string());
     }
     std::sort(names.begin(), names.end());

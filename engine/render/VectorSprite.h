@@ -23,13 +23,27 @@ namespace eng {
 //       "polygon",   "points": [[x, y], ...], "color": c }, { "type": "line",      "points": [[x,
 //       y], ...], "width": w, "closed": false, "color": c } ] }
 // A colour is a palette name ("grass", from assets/sprites/palette.json) or "#RRGGBB[AA]", with
-// an optional "alpha" (0..1) beside it. Later shapes draw over earlier ones.
+// an optional "alpha" (0..1) beside it. Later shapes draw over earlier ones. Optional too:
+//   "anchors": { "muzzle": [x, y] }   named points (a gun's muzzle sits at the barrel's tip)
+//   "border": [left, bottom, right, top]  edges kept at native size when the sprite is stretched
+//                                         into a rectangle (panels and buttons: nine-slice)
 class VectorSprite {
   public:
     std::string name;
     // Box of the sprite in sprite units; its size is the native size.
     Vec2 boundsMin, boundsMax;
     Vec2 size() const { return boundsMax - boundsMin; }
+    std::map<std::string, Vec2, std::less<>> anchors;
+    // Left, bottom, right, top edge widths; all zero when the sprite simply stretches.
+    float border[4] = {0, 0, 0, 0};
+    bool sliced() const { return border[0] + border[1] + border[2] + border[3] > 0; }
+    // A named point, or false.
+    bool Anchor(std::string_view name, Vec2& out) const {
+        auto it = anchors.find(name);
+        if (it == anchors.end()) return false;
+        out = it->second;
+        return true;
+    }
 
     // The tessellation: positions and RGBA colours per vertex, three indices per triangle.
     std::vector<Vec2> positions;
