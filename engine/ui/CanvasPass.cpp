@@ -34,33 +34,39 @@ class DrawListPainter : public UiPainter {
         list_->Triangles(vertices_, indices_);
     }
 
-    void Sprite(std::string_view name, const Affine2& unitToScreen, Color tint,
-                const FillPieces* pieces) override {
+    void Sprite(std::string_view name, const UiRect& rect, const Affine2& localToScreen, Color tint,
+                bool preserveAspect, const FillPieces* shown) override {
         std::string error;
         const VectorSprite* sprite = SpriteLibrary::Find(name, error);
         if (!sprite) return;
-        Vec2 size = sprite->size();
-        if (size.x <= 0 || size.y <= 0) return;
-        Affine2 spriteToUnit{1 / size.x,
-                             0,
-                             0,
-                             1 / size.y,
-                             -sprite->boundsMin.x / size.x,
-                             -sprite->boundsMin.y / size.y};
-        Affine2 spriteToScreen = unitToScreen * spriteToUnit;
-        if (!pieces) {
-            list_->Sprite(*sprite, spriteToScreen, tint);
-            return;
+        // The draw list fits sprites into rectangles laid y down: draw in the element's space
+        // turned upside down, where the rectangle stays a rectangle whatever the rotation.
+        Affine2 flip{1, 0, 0, -1, 0, 0};
+        Affine2 toTarget = screenToTarget_ * localToScreen;
+        bool axisAligned = toTarget.b == 0 && toTarget.c == 0;
+        list_->SetTransform(toTarget * flip);
+        Rect dst{rect.min.x, -rect.max.y, rect.size().x, rect.size().y};
+        if (!shown) {
+            list_->SpriteInRect(*sprite, dst, tint, preserveAspect);
+        } else if (shown->rectangle && axisAligned) {
+            // A straight fill: a clip rectangle cuts it to the pixel.
+            const ConvexPolygon& q = shown->pieces[0];
+            list_->PushClip({q.points[0].x, -q.points[2].y, q.points[2].x - q.points[0].x,
+                             q.points[2].y - q.points[0].y});
+            list_->SpriteInRect(*sprite, dst, tint, preserveAspect);
+            list_->PopClip();
+        } else {
+            for (int i = 0; i < shown->count; ++i) {
+                const ConvexPolygon& piece = shown->pieces[i];
+                Vec2 clip[6];
+                for (int k = 0; k < piece.count; ++k)
+                    clip[k] = flip.Apply(piece.points[k]);
+                list_->SetConvexClip({clip, size_t(piece.count)});
+                list_->SpriteInRect(*sprite, dst, tint, preserveAspect);
+            }
+            list_->SetConvexClip({});
         }
-        for (int i = 0; i < pieces->count; ++i) {
-            const ConvexPolygon& piece = pieces->pieces[i];
-            Vec2 clip[6];
-            for (int k = 0; k < piece.count; ++k)
-                clip[k] = unitToScreen.Apply(piece.points[k]);
-            list_->SetConvexClip({clip, size_t(piece.count)});
-            list_->Sprite(*sprite, spriteToScreen, tint);
-        }
-        list_->SetConvexClip({});
+        list_->SetTransform(screenToTarget_);
     }
 
     void Text(std::string_view utf8, int fontSize, Color color, TextAnchor alignment, bool wrap,

@@ -42,30 +42,27 @@ void Image::Draw(UiPainter& painter) const {
     UiRect r = drawnRect();
     Vec2 size = r.size();
     if (size.x == 0 || size.y == 0) return;
+    Affine2 localToScreen = UiLayout::LocalToScreen(transform());
+    // The fill's pieces, from the picture's unit square to the element's local space.
+    FillPieces pieces = FillPolygons(type == Type::Filled ? fill : FillSettings{});
+    if (pieces.count == 0) return;
     Affine2 unitToLocal{size.x, 0, 0, size.y, r.min.x, r.min.y};
-    Affine2 unitToScreen = UiLayout::LocalToScreen(transform()) * unitToLocal;
-    FillPieces pieces;
-    if (type == Type::Filled) {
-        pieces = FillPolygons(fill);
-        if (pieces.count == 0) return;
-    }
-    const FillPieces* shown = type == Type::Filled ? &pieces : nullptr;
+    for (int i = 0; i < pieces.count; ++i)
+        for (int k = 0; k < pieces.pieces[i].count; ++k)
+            pieces.pieces[i].points[k] = unitToLocal.Apply(pieces.pieces[i].points[k]);
     if (!sprite.empty()) {
-        painter.Sprite(sprite, unitToScreen, c, shown);
+        painter.Sprite(sprite, rect(), localToScreen, c, preserveAspect,
+                       type == Type::Filled ? &pieces : nullptr);
         return;
     }
-    if (!shown) {
-        pieces = FillPolygons({FillMethod::Horizontal, 0, true, 1});
-        shown = &pieces;
-    }
-    Vec2 tris[3 * 4 * 5];
+    Vec2 tris[3 * 4 * 2];
     size_t n = 0;
-    for (int i = 0; i < shown->count; ++i) {
-        const ConvexPolygon& poly = shown->pieces[i];
+    for (int i = 0; i < pieces.count; ++i) {
+        const ConvexPolygon& poly = pieces.pieces[i];
         for (int k = 1; k + 1 < poly.count; ++k) {
-            tris[n++] = unitToScreen.Apply(poly.points[0]);
-            tris[n++] = unitToScreen.Apply(poly.points[k]);
-            tris[n++] = unitToScreen.Apply(poly.points[k + 1]);
+            tris[n++] = localToScreen.Apply(poly.points[0]);
+            tris[n++] = localToScreen.Apply(poly.points[k]);
+            tris[n++] = localToScreen.Apply(poly.points[k + 1]);
         }
     }
     painter.Triangles(tris, n, c);

@@ -15,7 +15,7 @@ Vec2 BoundaryPoint(float degrees) {
     return Vec2{0.5f, 0.5f} + d * (0.5f / m);
 }
 
-// A wedge of at most 90 degrees from `a` to `b` (a < b), counter-clockwise, clipped to the square.
+// A wedge of at most 180 degrees from `a` to `b` (a < b), counter-clockwise, clipped to the square.
 ConvexPolygon Wedge(float a, float b) {
     ConvexPolygon poly;
     poly.Add({0.5f, 0.5f});
@@ -27,23 +27,14 @@ ConvexPolygon Wedge(float a, float b) {
     return poly;
 }
 
-void ClipAgainstEdge(const std::vector<Vec2>& in, Vec2 a, Vec2 b, std::vector<Vec2>& out) {
-    out.clear();
-    Vec2 edge = b - a;
-    auto side = [&](Vec2 p) { return Vec2::Cross(edge, p - a); };
-    for (size_t i = 0; i < in.size(); ++i) {
-        Vec2 p = in[i], q = in[(i + 1) % in.size()];
-        float sp = side(p), sq = side(q);
-        if (sp >= 0) out.push_back(p);
-        if ((sp >= 0) != (sq >= 0)) out.push_back(p + (q - p) * (sp / (sp - sq)));
-    }
-}
+constexpr float kSeamOverlap = 0.25f;  // degrees
 
 }  // namespace
 
 FillPieces FillPolygons(const FillSettings& fill) {
     FillPieces out;
     auto quad = [&](float x0, float y0, float x1, float y1) {
+        out.rectangle = true;
         ConvexPolygon& p = out.pieces[out.count++];
         p.Add({x0, y0});
         p.Add({x1, y0});
@@ -70,32 +61,21 @@ FillPieces FillPolygons(const FillSettings& fill) {
             // Counter-clockwise span [lo, hi]: a clockwise fill runs from the origin downwards.
             float lo = fill.clockwise ? start - sweep : start;
             float hi = fill.clockwise ? start : start + sweep;
-            for (float a = lo; a < hi - 1e-4f && out.count < 5; a += 90)
-                out.pieces[out.count++] = Wedge(a, std::min(a + 90, hi));
+            if (sweep >= 360) {
+                quad(0, 0, 1, 1);
+                return out;
+            }
+            // Convex pieces of up to 180 degrees; the second reaches a hair back into the first so
+            // that no crack shows between them once drawn.
+            out.pieces[out.count++] = Wedge(lo, std::min(hi, lo + 180));
+            if (hi > lo + 180) {
+                float overlap = std::min(kSeamOverlap, 360 - sweep);
+                out.pieces[out.count++] = Wedge(lo + 180 - overlap, hi);
+            }
             return out;
         }
     }
     return out;
-}
-
-void ClipTriangle(const Vec2 tri[3], const ConvexPolygon& clip, std::vector<Vec2>& out,
-                  ClipScratch& scratch) {
-    // Work counter-clockwise whatever the triangle's winding.
-    std::vector<Vec2>& poly = scratch.a;
-    poly.clear();
-    bool ccw = Vec2::Cross(tri[1] - tri[0], tri[2] - tri[0]) >= 0;
-    poly.push_back(tri[0]);
-    poly.push_back(ccw ? tri[1] : tri[2]);
-    poly.push_back(ccw ? tri[2] : tri[1]);
-    for (int i = 0; i < clip.count && poly.size() >= 3; ++i) {
-        ClipAgainstEdge(poly, clip.points[i], clip.points[(i + 1) % clip.count], scratch.b);
-        poly.swap(scratch.b);
-    }
-    for (size_t i = 1; i + 1 < poly.size(); ++i) {
-        out.push_back(poly[0]);
-        out.push_back(poly[i]);
-        out.push_back(poly[i + 1]);
-    }
 }
 
 }  // namespace eng

@@ -1,6 +1,4 @@
 #pragma once
-#include <vector>
-
 #include "engine/object/Math.h"
 
 namespace eng {
@@ -24,18 +22,12 @@ struct ConvexPolygon {
 };
 
 // The visible part of the unit square as convex pieces: none at amount 0, the whole square at 1.
+// Radial pieces overlap by a quarter of a degree along their shared edge.
 struct FillPieces {
-    ConvexPolygon pieces[5];
+    ConvexPolygon pieces[2];
     int count = 0;
+    bool rectangle = false;  // one piece, an axis-aligned rectangle from min (0) to max (2)
 };
 FillPieces FillPolygons(const FillSettings& fill);
-
-// The part of a triangle inside a convex polygon (Sutherland-Hodgman), appended to `out` as a
-// fan of triangles. The scratch buffers keep their memory between calls.
-struct ClipScratch {
-    std::vector<Vec2> a, b;
-};
-void ClipTriangle(const Vec2 tri[3], const ConvexPolygon& clip, std::vector<Vec2>& out,
-                  ClipScratch& scratch);
 
 }  // namespace eng

@@ -27,10 +27,11 @@ class UiPainter {
     virtual ~UiPainter() = default;
     // Triangles of one colour, three points each.
     virtual void Triangles(const Vec2* points, size_t count, Color color) = 0;
-    // A vector sprite stretched over a unit square that `unitToScreen` places on the screen,
-    // showing only the given pieces of that square (all of it when pieces is null).
-    virtual void Sprite(std::string_view name, const Affine2& unitToScreen, Color tint,
-                        const FillPieces* pieces) = 0;
+    // A vector sprite fitted into a rectangle of an element's local space (stretched, nine-sliced
+    // when the sprite says so, or uniformly scaled and centred with preserveAspect), showing only
+    // the given pieces of the element's local space (all of it when `shown` is null).
+    virtual void Sprite(std::string_view name, const UiRect& rect, const Affine2& localToScreen,
+                        Color tint, bool preserveAspect, const FillPieces* shown) = 0;
     // A text laid in a rectangle of an element's local space, broken at its width if wrap is set.
     virtual void Text(std::string_view utf8, int fontSize, Color color, TextAnchor alignment,
                       bool wrap, const UiRect& rect, const Affine2& localToScreen) = 0;

@@ -90,29 +90,13 @@ TEST(UiFillTest, FilledPartsByMethodAndOrigin) {
     };
     for (const Case& c : cases) {
         FillPieces f = FillPolygons(c.fill);
-        EXPECT_NEAR(Area(f), c.area, 1e-4f) << c.what;
+        bool straight = c.fill.method != FillMethod::Radial360 || c.fill.amount >= 1;
+        EXPECT_EQ(f.rectangle, straight && c.area > 0) << c.what;
+        EXPECT_NEAR(Area(f), c.area, 2e-3f) << c.what;  // radial pieces overlap a hair
         if (c.shown.x >= 0) {
             EXPECT_TRUE(Covers(f, c.shown)) << c.what;
         }
         EXPECT_FALSE(Covers(f, c.hidden)) << c.what;
-    }
-}
-
-TEST(UiFillTest, ClippingATriangleKeepsTheInsideWhateverItsWinding) {
-    ConvexPolygon left;  // the left half of the square
-    for (Vec2 p : {Vec2{0, 0}, Vec2{0.5f, 0}, Vec2{0.5f, 1}, Vec2{0, 1}})
-        left.Add(p);
-    ClipScratch scratch;
-    for (bool clockwise : {false, true}) {
-        Vec2 tri[3] = {{0, 0}, {1, 0}, {0, 1}};
-        if (clockwise) std::swap(tri[1], tri[2]);
-        std::vector<Vec2> out;
-        ClipTriangle(tri, left, out, scratch);
-        ASSERT_EQ(out.size() % 3, 0u);
-        float area = 0;
-        for (size_t i = 0; i < out.size(); i += 3)
-            area += std::fabs(Vec2::Cross(out[i + 1] - out[i], out[i + 2] - out[i])) / 2;
-        EXPECT_NEAR(area, 0.375f, 1e-5f);  // 0.5 minus the corner triangle right of x = 0.5
     }
 }
 
