@@ -120,7 +120,11 @@ void DrawList::EmitClipped(std::span<const DrawVertex> vertices, std::span<const
                 const DrawVertex& q = in[(i + 1) % in.size()];
                 float dp = Vec2::Cross(b - a, p.pos - a), dq = Vec2::Cross(b - a, q.pos - a);
                 if (dp >= 0) out.push_back(p);
-                if ((dp >= 0) != (dq >= 0)) out.push_back(Mix(p, q, dp / (dp - dq)));
+                if ((dp >= 0) == (dq >= 0)) continue;
+                // The crossing is computed from the edge's endpoints in one fixed order, so the
+                // two triangles sharing an edge get the very same point and leave no crack.
+                bool flip = p.pos.x > q.pos.x || (p.pos.x == q.pos.x && p.pos.y > q.pos.y);
+                out.push_back(flip ? Mix(q, p, dq / (dq - dp)) : Mix(p, q, dp / (dp - dq)));
             }
             std::swap(in, out);
         }
