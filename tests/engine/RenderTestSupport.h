@@ -60,7 +60,9 @@ constexpr eng::Pixel kWhite{255, 255, 255, 255};
 
 }  // namespace rendertest
 
-inline std::ostream& operator<<(std::ostream& os, const eng::Pixel& p) {
+namespace eng {
+inline std::ostream& operator<<(std::ostream& os, const Pixel& p) {
     return os << "rgba(" << int(p.r) << "," << int(p.g) << "," << int(p.b) << "," << int(p.a)
               << ")";
 }
+}  // namespace eng
