@@ -41,10 +41,11 @@ class Transform;
 // RegisterComponent read "fields" (FieldBinding.h). Values in fields: numbers, true/false,
 // strings, enumeration names or integers, [x, y(, z)] vectors, colours "#RRGGBB(AA)" or
 // [r, g, b(, a)] in 0..1, references as paths inside the same file ("Points/Center", "./Muzzle",
-// "../Gun"; see LoadContext.h) or {"template": "Effect/Blood"}, null for no reference, and arrays
-// of any of these. Every key is checked: an unknown key, a value of the wrong shape, an unknown
-// component type or a reference that names nothing stops the load with an AssetError naming the
-// file and the JSON path ("/children/2/components/0/type").
+// "../Gun"; see LoadContext.h) or {"template": "Effect/Blood"}, null for no reference, objects
+// for structs that declare BindFields, and arrays of any of these. Every key is checked: an unknown
+// key, a value of the wrong shape, an unknown component type or a reference that names nothing
+// stops the load with an AssetError naming the file and the JSON path
+// ("/children/2/components/0/type").
 //
 // The top object is built inactive, so nothing wakes while the tree is half made; the caller runs
 // ctx.RunLater() to bind the references and then applies the authored flag (Resources does all

@@ -83,6 +83,12 @@ TEST_F(AssetLoader, ReadsFieldsOfEveryKind) {
     EXPECT_EQ(p->palette[0].ToRGBA8(), 0x00FF00FFu);
     EXPECT_EQ(p->palette[1], (Color{0, 0, 1, 0.5f}));
     EXPECT_FALSE(p->target);
+    ASSERT_EQ(p->legs.size(), 2u);
+    EXPECT_EQ(p->legs[0].to, Vec2(1, 2));
+    EXPECT_FLOAT_EQ(p->legs[0].time, 1);  // absent inside a struct too
+    EXPECT_EQ(p->legs[0].at.get(), &At("Points/Hop0").transform());
+    EXPECT_FLOAT_EQ(p->legs[1].time, 3);
+    EXPECT_FALSE(p->legs[1].at);
 }
 
 TEST_F(AssetLoader, BindsReferencesInsideTheTree) {

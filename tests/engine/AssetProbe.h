@@ -24,6 +24,16 @@ struct Marker : Component {
     int id = 0;
 };
 
+// A plain struct inside a component's fields.
+struct Leg {
+    Vec2 to;
+    float time = 1;
+    Ref<Transform> at;
+    static void BindFields(FieldList<Leg>& f) {
+        f.Field("to", &Leg::to).Field("time", &Leg::time).Field("at", &Leg::at);
+    }
+};
+
 struct Probe : Component {
     bool flag = false;
     int count = 7;
@@ -47,6 +57,7 @@ struct Probe : Component {
     std::vector<Color> palette;
     Ref<GameObject> bullet;
     Ref<Probe> bulletProbe;
+    std::vector<Leg> legs;
 
     // What Awake saw: references must already be bound when a copy wakes.
     static inline int awakes = 0;
@@ -89,7 +100,8 @@ inline void RegisterTestComponents() {
         .Field("kinds", &Probe::kinds)
         .Field("palette", &Probe::palette)
         .Field("bullet", &Probe::bullet)
-        .Field("bulletProbe", &Probe::bulletProbe);
+        .Field("bulletProbe", &Probe::bulletProbe)
+        .Field("legs", &Probe::legs);
     // Written the way a hand-made engine reader might be: careless about a missing key.
     ComponentRegistry::Instance().Register(
         "Strict", [](const Json& spec, GameObject& object, LoadContext&) -> Component* {
