@@ -54,6 +54,8 @@ class ParticleSystem : public Drawable {
     // Emitting, or any particle still alive.
     bool IsAlive() const { return playing_ || alive_ > 0; }
     int particleCount() const { return alive_; }
+    // World position of a living particle (0 <= i < particleCount()).
+    Vec2 ParticlePosition(int i) const { return particles_.at(size_t(i)).pos; }
 
     void Awake() override;
     void Update(float dt) override;
