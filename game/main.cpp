@@ -1,1 +1,5 @@
-int main() { return 0; }
+#include "engine/app/Application.h"
+
+int main(int argc, char** argv) {
+    return eng::Application::Main(argc, argv);
+}

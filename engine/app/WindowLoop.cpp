@@ -1,0 +1,144 @@
+// The windowed run: SDL events into Input, the fixed step with an accumulator, one render per
+// displayed frame.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/app/Application.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/object/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/render/RenderDevice.h"
+
+namespace eng {
+
+namespace {
+
+bool HasDisplayEnvironment() {
+    // An explicitly chosen video driver (dummy, offscreen, ...) needs no display variable.
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") ||
+           std::getenv("SDL_VIDEODRIVER");
+}
+
+int NoDisplay(const char* detail) {
+    std::fprintf(stderr,
+                 "skyshot: there is no display to open the window on (%s).\n"
+                 "Run it without a window:      ./run.sh --headless\n"
+                 "or under a virtual display:   xvfb-run ./run.sh\n",
+                 detail);
+    return 1;
+}
+
+}  // namespace
+
+int Application::RunWindow() {
+    if (!HasDisplayEnvironment()) return NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
+    window_.window = SDL_CreateWindow("Skyshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      Screen::width, Screen::height, SDL_WINDOW_RESIZABLE);
+    if (!window_.window) {
+        std::string why = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return NoDisplay(why.c_str());
+    }
+    SDL_GetWindowSize(window_.window, &Screen::width, &Screen::height);
+    renderer_ = CreateWindowRenderer(window_.window);
+    if (!renderer_) Log::Warn("no renderer for the window: nothing will be drawn");
+    AudioBackend::InstallMixer();
+
+    std::string error;
+    std::string scene = SceneToLoad(error);
+    if (!scene.empty()) LoadNow(scene);
+    commandsStartFrame_ = Time::frameCount;
+
+    const double frequency = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    double accumulator = 0;
+    while (!quit_) {
+        HandleWindowEvents();
+        Uint64 now = SDL_GetPerformanceCounter();
+        double elapsed = double(now - last) / frequency;
+        last = now;
+        if (paused_) {
+            SDL_Delay(50);
+            continue;
+        }
+        // A long stall (a debugger, a dragged window) is not caught up frame by frame.
+        accumulator += elapsed > 0.25 ? 0.25 : elapsed;
+        while (accumulator >= kFrameTime && !quit_) {
+            RunFrame();
+            accumulator -= kFrameTime;
+        }
+        if (quit_) break;
+        if (renderer_) renderer_->Render(scene_);
+        double idle = kFrameTime - accumulator;
+        if (idle > 0.002) SDL_Delay(Uint32(idle * 1000));
+    }
+    return 0;
+}
+
+void Application::HandleWindowEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                Quit();
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                Pause();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                Resume();
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        Screen::width = e.window.data1;
+                        Screen::height = e.window.data2;
+                        break;
+                    // A minimised window is a phone app in the background; losing the focus is
+                    // not (the player may be looking at another window beside it).
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        Pause();
+                        break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                        Resume();
+                        break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        Quit();
+                        break;
+                }
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button != SDL_BUTTON_LEFT) break;
+                pointerHeld_ = true;
+                Input::Push({PointerEvent::Kind::Down, {float(e.button.x), float(e.button.y)}});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
+                pointerHeld_ = false;
+                Input::Push({PointerEvent::Kind::Up, {float(e.button.x), float(e.button.y)}});
+                break;
+            case SDL_MOUSEMOTION:
+                // A touch screen has no hover: only a held pointer moves.
+                if (pointerHeld_)
+                    Input::Push({PointerEvent::Kind::Move, {float(e.motion.x), float(e.motion.y)}});
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
+                    Input::PressKey(Key::Back);
+                } else if (e.key.keysym.sym == SDLK_SPACE) {
+                    Input::PressKey(Key::Space);
+                    Vec2 p = ReferenceToScreen(defaultTap_);
+                    Input::Push({PointerEvent::Kind::Down, p});
+                    Input::Push({PointerEvent::Kind::Up, p});
+                }
+                break;
+        }
+    }
+}
+
+}  // namespace eng
