@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -13,13 +12,15 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/Log.h"
+
 namespace eng {
 
 namespace {
 namespace fs = std::filesystem;
 
 void Warn(const std::string& message) {
-    std::fprintf(stderr, "prefs: %s\n", message.c_str());
+    Log::Warn("prefs: " + message);
 }
 
 std::string ErrnoText() {
