@@ -115,7 +115,11 @@ void TweenSystem::GotoTween(uint32_t index, double position) {
 void TweenSystem::GotoSequence(uint32_t index, double position) {
     TweenSlot& s = At(index);
     uint32_t id = s.id;
-    if (!s.target.alive()) {
+    // One destroyed target inside ends the whole sequence, before any more of it runs.
+    bool targetsAlive = s.target.alive();
+    for (const SequenceItem& item : s.items)
+        targetsAlive = targetsAlive && (item.child == kNoSlot || At(item.child).target.alive());
+    if (!targetsAlive) {
         KillTree(index);
         return;
     }

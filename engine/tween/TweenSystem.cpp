@@ -235,10 +235,13 @@ void TweenSystem::KillAll() {
 
 int TweenSystem::Kill(const Target& target, bool complete) {
     Guard guard(*this);
+    // Completions may start new tweens on the same target (a chain that restarts itself): those
+    // are left running, or the call would never end.
+    uint32_t newer = gNextId;
     int n = 0;
     for (uint32_t i = 0; i < count_; ++i) {
         TweenSlot& s = At(i);
-        if (s.active() && s.parent == kNoSlot && s.target.MatchedBy(target)) {
+        if (s.active() && s.parent == kNoSlot && s.id < newer && s.target.MatchedBy(target)) {
             Kill(i, complete);
             ++n;
         }

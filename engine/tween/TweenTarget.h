@@ -19,6 +19,8 @@ class Target {
     Target(const GameObject& object) : Target(&object) {}
     Target(const Component& component) : Target(&component) {}
     Target(const Transform& transform) : Target(&transform) {}
+    template <class T>
+    Target(const Ref<T>& ref) : Target(ref.get()) {}
 
     bool empty() const { return key_ == nullptr; }
     bool alive() const { return !life_ || life_->alive; }

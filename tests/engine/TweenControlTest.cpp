@@ -161,7 +161,8 @@ TEST_F(TweenTest, DestroyedTargetsTweensDieWithoutCallingBack) {
     GameObject* o = scene.CreateObject("O");
     MoveLocalX(o->transform(), 1, 1).OnUpdate(Logger("update")).OnComplete(Logger("done"));
     Sequence s = NewSequence()
-                     .Append(MoveLocalY(o->transform(), 1, 1))
+                     .Append(MoveLocalY(o->transform(), 1, 0.1f))  // over before the end
+                     .AppendInterval(1)
                      .AppendCallback(Logger("sequence"))
                      .OnComplete(Logger("sequence done"));
     DelayedCall(0.5f, Logger("delayed")).SetTarget(o);
@@ -233,4 +234,18 @@ TEST_F(TweenTest, CompletionMayStartTheNextTweenInTheSameHandle) {
     EXPECT_TRUE(sweep.IsActive());
     Kill(tf);
     EXPECT_FALSE(sweep.IsActive());
+}
+
+TEST_F(TweenTest, KillingAChainThatRestartsOnCompletionEnds) {
+    Transform& tf = NewTransform();
+    int completions = 0;
+    std::function<void()> again = [&] {
+        ++completions;
+        Scale(tf, 2, 1).OnComplete(again);
+    };
+    Scale(tf, 2, 1).OnComplete(again);
+    EXPECT_EQ(Kill(tf, /*complete=*/true), 1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(tf.localScale().x, 2);
+    EXPECT_TRUE(IsTweening(tf));  // the tween its completion started
 }
