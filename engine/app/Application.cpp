@@ -1,6 +1,9 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
+#include <unistd.h>
+
+#include <ext/stdio_filebuf.h>
 
 #include <chrono>
 #include <cstdio>
@@ -148,10 +151,12 @@ int Application::Main(int argc, char** argv, const std::function<void(Applicatio
 int Application::Run() {
     if (options_.help) {
         std::cout << Options::Help()
-                  << "\nDriver commands (headless): one a line, each answered by one line on "
-                     "standard output:\n`ok`, a JSON object, or `error: REASON` (a malformed or "
-                     "unknown command changes\nnothing). Blank lines and lines starting with # are "
-                     "ignored and answer nothing.\nLogs go to standard error.\n\n"
+                  << "\nDriver commands (headless), one a line; each is answered by one line on "
+                     "standard output:\n`ok`, a JSON object, or `error: REASON`. A malformed or "
+                     "unknown command changes\nnothing. Blank lines and lines starting with # are "
+                     "ignored and answer nothing.\nInput commands deliver their events with one "
+                     "frame; while paused, commands that run\nframes answer an error. The end of "
+                     "the input quits. Logs go to standard error.\n\n"
                   << driver_.Help();
         return 0;
     }
@@ -173,7 +178,17 @@ int Application::Run() {
         }
         in = &file;
     }
-    return RunScript(*in, std::cout);
+    // Standard output carries the answers alone: whatever else prints there (a library, a stray
+    // printf) is sent to standard error with the logs.
+    std::cout.flush();
+    int answers = dup(STDOUT_FILENO);
+    if (answers < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) {
+        if (answers >= 0) close(answers);
+        return RunScript(*in, std::cout);
+    }
+    __gnu_cxx::stdio_filebuf<char> buffer(answers, std::ios::out);
+    std::ostream out(&buffer);
+    return RunScript(*in, out);
 }
 
 int Application::RunScript(std::istream& in, std::ostream& out) {

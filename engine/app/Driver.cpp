@@ -89,14 +89,25 @@ nlohmann::ordered_json Driver::State() const {
 }
 
 std::string Driver::Help() const {
+    constexpr size_t kIndent = 34, kWidth = 100;
     std::string out;
     for (const Command& c : commands_) {
-        std::string usage = "  " + c.usage;
-        if (usage.size() < 34)
-            usage.resize(34, ' ');
-        else
-            usage += "\n" + std::string(34, ' ');
-        out += usage + c.help + "\n";
+        std::string line = "  " + c.usage;
+        if (line.size() + 1 > kIndent) {
+            out += line + "\n";
+            line.clear();
+        }
+        for (std::string_view word : Words(c.help)) {
+            if (line.size() < kIndent)
+                line.resize(kIndent, ' ');
+            else if (line.size() + 1 + word.size() > kWidth) {
+                out += line + "\n";
+                line.assign(kIndent, ' ');
+            } else
+                line += ' ';
+            line += word;
+        }
+        out += line + "\n";
     }
     return out;
 }

@@ -52,8 +52,8 @@ void Application::RegisterEngineCommands() {
                });
     d.Register(
         "tap", "tap [X Y]",
-        "press and release at reference pixels (1080x1920, y down; default: a play-field point "
-        "clear of buttons); one frame",
+        "press and release at reference pixels (1080x1920, y down; default: a clear play-field "
+        "point); one frame",
         [=, this](const DriverArgs& a) {
             Vec2 p = defaultTap_;
             if (a.size() == 2) {
