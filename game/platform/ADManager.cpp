@@ -1,6 +1,7 @@
 #include "game/platform/ADManager.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/ui/Button.h"
 
 namespace game {
 
@@ -21,6 +22,14 @@ void ADManager::Awake() {
 void ADManager::Start() {
     for (ClientEventType type : kEvents)
         EventManager::Instance().RegisterClientEventListener(type, this);
+    // A placeholder the player can close carries its close button inside it.
+    for (const eng::Ref<eng::GameObject>& panel : {inter, bigNative}) {
+        if (!panel) continue;
+        std::vector<eng::Button*> buttons;
+        panel->GetComponentsInChildren(buttons, /*includeInactive=*/true);
+        for (eng::Button* b : buttons)
+            b->AddListener([panel] { SetShown(panel, false); });
+    }
 }
 
 void ADManager::OnDestroy() {

@@ -19,6 +19,12 @@ std::string Excerpt(std::string_view data) {
     return std::string(data.substr(0, kShown)) + "...";
 }
 
+bool Ignored(const std::string& what, std::string& error) {
+    error = what + ": " + error;
+    eng::Log::Error("MarReceive: ignored " + error);
+    return false;
+}
+
 }  // namespace
 
 std::mutex& ChannelSdkReceiver::QueueLock() {
@@ -79,18 +85,27 @@ void ChannelSdkReceiver::Update(float) {
 }
 
 void ChannelSdkReceiver::recieveMessageFromAndroid(const std::string& data) {
-    std::string error;
-    auto message = DecodeInbound(data, error);
+    std::string whyIgnored;
+    Receive(data, whyIgnored);
+}
+
+bool ChannelSdkReceiver::Receive(const std::string& data, std::string& whyIgnored) {
+    auto message = DecodeInbound(data, whyIgnored);
     if (!message) {
-        eng::Log::Error("MarReceive: ignored inbound message (" + error + "): " + Excerpt(data));
-        return;
+        eng::Log::Error("MarReceive: ignored inbound message (" + whyIgnored +
+                        "): " + Excerpt(data));
+        return false;
     }
-    Deliver(message->type, message->msg);
+    return Deliver(message->type, message->msg, whyIgnored);
 }
 
 void ChannelSdkReceiver::Deliver(int type, const std::string& msg) {
+    std::string whyIgnored;
+    Deliver(type, msg, whyIgnored);
+}
+
+bool ChannelSdkReceiver::Deliver(int type, const std::string& msg, std::string& error) {
     ChannelSdkClient& client = ChannelSdkClient::Current();
-    std::string error;
     switch (static_cast<FromAndroid>(type)) {
         case FromAndroid::InitSDKSuccessful:
             InvokeSlot(client.OnInitSucceeded);
@@ -111,7 +126,7 @@ void ChannelSdkReceiver::Deliver(int type, const std::string& msg) {
             if (auto r = DecodeRedeemResult(msg, error))
                 InvokeSlot(client.OnRedeemResult, r->propNumber, r->propType, r->msg);
             else
-                eng::Log::Error("MarReceive: ignored redeem result (" + error + ")");
+                return Ignored("redeem result", error);
             break;
         case FromAndroid::onResult:
             InvokeSlot(client.OnRewardVideo, msg);
@@ -132,11 +147,12 @@ void ChannelSdkReceiver::Deliver(int type, const std::string& msg) {
             if (auto r = DecodeBlockedWords(msg, error))
                 InvokeSlot(client.OnBlockedWordsResult, r->reqSuccess, r->isContain);
             else
-                eng::Log::Error("MarReceive: ignored blocked-words result (" + error + ")");
+                return Ignored("blocked-words result", error);
             break;
         default:
             break;  // Exit (4), 11 and unknown types mean nothing to the game
     }
+    return true;
 }
 
 }  // namespace game

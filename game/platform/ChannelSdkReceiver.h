@@ -44,10 +44,14 @@ class ChannelSdkReceiver : public eng::Component {
     // The receiver if one exists, else null.
     static ChannelSdkReceiver* Existing();
 
-    // The native side's entry point: one JSON message, decoded and delivered now.
+    // The native side's entry point: one JSON message, decoded and delivered now. A message
+    // that cannot be read is logged and ignored.
     void recieveMessageFromAndroid(const std::string& data);
+    // The same, telling whether the message was delivered (false with the reason otherwise).
+    bool Receive(const std::string& data, std::string& whyIgnored);
     // Delivers an already decoded message by its type.
     void Deliver(int type, const std::string& msg);
+    bool Deliver(int type, const std::string& msg, std::string& whyIgnored);
 
     // Thread-safe: queues a message for delivery on the main thread at the next frame.
     static void Post(std::string data);

@@ -1,19 +1,13 @@
 #pragma once
-#include <cstdint>
 #include <string>
+
+#include "game/data/Enums.h"
 
 namespace game {
 
-// Events between the ad layer and the SDK facade; the values are part of the event contract.
-enum class ClientEventType : int32_t {
-    ReturnGame = 0,
-    ShowBanner = 1,
-    HideBanner = 2,
-    ShowInter = 3,
-    ShowVideo = 4,
-    ShowBigNative = 5,
-};
-
-std::string ToString(ClientEventType type);
+// The member's name ("ShowVideo"), as the event hub logs it.
+inline std::string ToString(ClientEventType type) {
+    return EnumName(type);
+}
 
 }  // namespace game

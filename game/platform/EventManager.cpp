@@ -6,24 +6,6 @@
 
 namespace game {
 
-std::string ToString(ClientEventType type) {
-    switch (type) {
-        case ClientEventType::ReturnGame:
-            return "ReturnGame";
-        case ClientEventType::ShowBanner:
-            return "ShowBanner";
-        case ClientEventType::HideBanner:
-            return "HideBanner";
-        case ClientEventType::ShowInter:
-            return "ShowInter";
-        case ClientEventType::ShowVideo:
-            return "ShowVideo";
-        case ClientEventType::ShowBigNative:
-            return "ShowBigNative";
-    }
-    return std::to_string(static_cast<int32_t>(type));
-}
-
 void EventManager::RegisterClientEventListener(ClientEventType type,
                                                IClientEventListener* listener) {
     auto& list = listeners_[type];

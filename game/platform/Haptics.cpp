@@ -1,20 +1,11 @@
 #include "game/platform/Haptics.h"
 
+#include "engine/platform/Services.h"
+
 namespace game {
 
-namespace {
-HapticPlayer& Player() {
-    static HapticPlayer player;
-    return player;
-}
-}  // namespace
-
 void PlayHapticPulse(HapticKind kind) {
-    if (Player()) Player()(kind);
-}
-
-void SetHapticPlayer(HapticPlayer player) {
-    Player() = std::move(player);
+    if (auto& haptics = eng::Services::Current().haptics) haptics->Pulse(ToString(kind));
 }
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/platform/NetworkReachability.h"
 
+#include "engine/platform/Services.h"
+
 namespace game {
 
 bool NetworkReachable() {
-    return true;
+    auto& reachability = eng::Services::Current().reachability;
+    return reachability && reachability->IsReachable();
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "SdkFixture.h"
+#include "engine/platform/Services.h"
 
 namespace {
 
@@ -70,6 +71,20 @@ TEST_F(SdkBridge, AdsAreSkippedSilentlyWhenTheirQueryAnswersFalse) {
     sdk.ShowHiddenVideo();
     EXPECT_TRUE(bridge.sent.empty());
     EXPECT_FALSE(logs.Contains("", sdktest::LogLevel::Error));
+}
+
+TEST_F(SdkBridge, TheHiddenVideoNeedsANetwork) {
+    RecordingBridge& bridge = UseAndroid();
+    bridge.flags["getHiddenVideoFlag"] = true;
+    eng::Services services = eng::Services::Desktop("/tmp", false);
+    eng::Services::SetCurrent(&services);
+    services.reachability->SetReachable(false);
+    SDKManager::Instance().ShowHiddenVideo();
+    EXPECT_TRUE(bridge.sent.empty());
+    services.reachability->SetReachable(true);
+    SDKManager::Instance().ShowHiddenVideo();
+    EXPECT_EQ(bridge.sent.size(), 1u);
+    eng::Services::SetCurrent(nullptr);
 }
 
 TEST_F(SdkBridge, AQueryThatThrowsIsLoggedAsAnErrorAndAnswersFalseOrZero) {

@@ -3,9 +3,10 @@
 
 #include "SdkFixture.h"
 #include "engine/object/GameObject.h"
+#include "engine/platform/FakeServices.h"
+#include "engine/platform/Services.h"
 #include "game/platform/ADManager.h"
 #include "game/platform/EventManager.h"
-#include "game/platform/Haptics.h"
 #include "game/platform/MineSDKManager.h"
 
 namespace {
@@ -107,22 +108,29 @@ TEST_F(SdkFacade, TheHiddenVideoNeverTakesTheAction) {
     EXPECT_TRUE(logs.Contains("特殊激励视频播放"));
 }
 
+// The device's haptics replaced by a recorder.
 class SdkHaptics : public PlatformTest {
   protected:
     void SetUp() override {
         PlatformTest::SetUp();
-        game::SetHapticPlayer([this](game::HapticKind k) { pulses.push_back(k); });
+        auto owned = std::make_unique<eng::RecordingHaptics>();
+        haptics = owned.get();
+        services.haptics = std::move(owned);
+        eng::Services::SetCurrent(&services);
     }
     void TearDown() override {
-        game::SetHapticPlayer(nullptr);
+        eng::Services::SetCurrent(nullptr);
         PlatformTest::TearDown();
     }
-    std::vector<game::HapticKind> pulses;
+    eng::Services services;
+    eng::RecordingHaptics* haptics = nullptr;
 };
 
 TEST_F(SdkHaptics, APulseIsPlayedAndLoggedOnlyWhenVibrationReadsOne) {
+    auto& pulses = haptics->pulses;
+    using Pulses = std::vector<std::string>;
     MineSDKManager::Instance().Shock(game::HapticKind::Selection);  // no key: on
-    EXPECT_EQ(pulses, std::vector<game::HapticKind>{game::HapticKind::Selection});
+    EXPECT_EQ(pulses, Pulses{"Selection"});
     EXPECT_TRUE(logs.Contains("震动Selection"));
 
     for (int value : {0, 2, -1}) {
@@ -135,7 +143,7 @@ TEST_F(SdkHaptics, APulseIsPlayedAndLoggedOnlyWhenVibrationReadsOne) {
     }
     prefs.SetInt("Vibration", 1);
     MineSDKManager::Instance().Shock(game::HapticKind::Warning);
-    EXPECT_EQ(pulses, std::vector<game::HapticKind>{game::HapticKind::Warning});
+    EXPECT_EQ(pulses, Pulses{"Warning"});
     EXPECT_TRUE(logs.Contains("震动Warning"));
 }
 

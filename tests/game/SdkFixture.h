@@ -12,6 +12,7 @@
 #include "engine/object/Scene.h"
 #include "engine/object/Time.h"
 #include "engine/prefs/MemoryPreferences.h"
+#include "engine/tween/TweenSystem.h"
 #include "game/platform/AndroidSdkClient.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/ChannelSdkReceiver.h"
@@ -80,11 +81,13 @@ class PlatformTest : public ::testing::Test {
         for (int i = 0; i < n; ++i) {
             eng::Time::Advance(dt);
             scene.Update(dt);
+            tweens.Update(dt, dt);
             scene.LateUpdate(dt);
             scene.FlushDestroyed();
         }
     }
 
+    eng::TweenSystem tweens;
     eng::Scene scene;
     eng::MemoryPreferences prefs;
     LogCapture logs;

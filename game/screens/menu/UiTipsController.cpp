@@ -1,5 +1,63 @@
 #include "game/screens/menu/UiTipsController.h"
+
+#include "engine/object/GameObject.h"
+#include "engine/object/RectTransform.h"
+#include "engine/object/Scene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+
 namespace game {
-void UiTipsController::ShowTextTips(const std::string&) {}
-void UiTipsController::ShowCoinTips(const std::string&) {}
+
+void UiTipsController::Awake() {
+    if (Instance && Instance != this) {
+        gameObject().scene().Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void UiTipsController::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void UiTipsController::ShowTextTips(const std::string& str) {
+    Show(textTips, coinTips, textTipsText, str);
+}
+
+void UiTipsController::ShowCoinTips(const std::string& str) {
+    Show(coinTips, textTips, coinTipsText, str);
+}
+
+void UiTipsController::Show(const eng::Ref<eng::GameObject>& shown,
+                            const eng::Ref<eng::GameObject>& hidden,
+                            const eng::Ref<eng::Text>& text, const std::string& str) {
+    if (shown) shown->SetActive(true);
+    if (hidden) hidden->SetActive(false);
+    tipsTime = kLifeSeconds;
+    if (rect) rect->anchoredPosition = {0, kHiddenY};
+    SlideTo(kShownY);
+    if (text) text->text = str;
+}
+
+void UiTipsController::SlideTo(float y) {
+    eng::RectTransform* r = rect.get();
+    if (!r) return;
+    // A new slide replaces one still running, so a second toast restarts cleanly.
+    eng::tween::Kill(r);
+    eng::tween::AnchorPosY(*r, y, kSlideSeconds).SetEase(eng::tween::Ease::Linear);
+}
+
+void UiTipsController::Update(float dt) {
+    if (tipsTime <= 0) return;
+    tipsTime -= dt;
+    if (tipsTime <= 0) SlideTo(kHiddenY);
+}
+
+std::optional<std::string> UiTipsController::ShownTip() const {
+    if (tipsTime <= 0) return std::nullopt;
+    const eng::Ref<eng::Text>& text =
+        (coinTips && coinTips->activeSelf()) ? coinTipsText : textTipsText;
+    return text ? text->text : std::string();
+}
+
 }  // namespace game

@@ -1,0 +1,40 @@
+#include "game/platform/sdktest/AdsPanel.h"
+
+#include <functional>
+
+#include "engine/ui/Button.h"
+#include "game/platform/ChannelSdkClient.h"
+#include "game/platform/SDKManager.h"
+#include "game/platform/sdktest/SdkTestLog.h"
+
+namespace game {
+
+namespace {
+void Bind(const eng::Ref<eng::Button>& button, std::function<void()> action) {
+    if (button) button->AddListener(std::move(action));
+}
+ChannelSdkClient& Client() {
+    return ChannelSdkClient::Current();
+}
+SDKManager& Sdk() {
+    return SDKManager::Instance();
+}
+}  // namespace
+
+void AdsPanel::Start() {
+    Bind(ShowBannerAD, [] { Sdk().ShowBanner("0"); });
+    Bind(HideBannerAD, [] { Sdk().HidenBanner(); });
+    Bind(GetInterFlag, [] { Client().getIntersFlag(); });
+    Bind(ShowInterAD, [] { Sdk().ShowInters(); });
+    Bind(GetRewardADFlag, [] { Client().getVideoFlag(); });
+    Bind(ShowRewardAD, [] {
+        Client().OnRewardVideo = [](const std::string& code) {
+            SdkTestLine(code == "1" ? "激励视频播放成功" : "激励视频播放失败");
+        };
+        Sdk().ShowReward();
+    });
+    Bind(GetBigNativeAD, [] { Client().getBigNativeFlag(); });
+    Bind(ShowBigNativeAD, [] { Sdk().ShowBigNative(); });
+}
+
+}  // namespace game

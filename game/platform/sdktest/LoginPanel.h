@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/object/Component.h"
+#include "engine/object/Ref.h"
+
+namespace eng {
+class Button;
+}
+
+namespace game {
+
+class LoginPanel : public eng::Component {
+  public:
+    eng::Ref<eng::Button> LoginButton;
+    eng::Ref<eng::Button> LogoutButton;
+    eng::Ref<eng::Button> SwitchAccountButton;
+
+    void Start() override;
+};
+
+}  // namespace game

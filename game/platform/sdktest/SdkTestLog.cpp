@@ -1,0 +1,36 @@
+#include "game/platform/sdktest/SdkTestLog.h"
+
+#include "engine/platform/Log.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+namespace {
+SdkTestLog* shown = nullptr;
+}
+
+void SdkTestLine(const std::string& line) {
+    eng::Log::Info(line);
+    if (shown) shown->Add(line);
+}
+
+void SdkTestLog::Awake() {
+    shown = this;
+}
+
+void SdkTestLog::OnDestroy() {
+    if (shown == this) shown = nullptr;
+}
+
+void SdkTestLog::Add(const std::string& line) {
+    lines_.push_back(line);
+    while (lines_.size() > kShownLines)
+        lines_.pop_front();
+    if (!Lines) return;
+    std::string text;
+    for (const std::string& l : lines_)
+        text += (text.empty() ? "" : "\n") + l;
+    Lines->text = text;
+}
+
+}  // namespace game
