@@ -67,9 +67,11 @@ bool SyncDir(const std::string& dir) {
     return ok;
 }
 
+// The player's own folder: one we create is readable by the player alone.
 bool EnsureDir(const std::string& dir) {
     std::error_code ec;
-    fs::create_directories(dir, ec);
+    if (fs::is_directory(dir, ec)) return true;
+    if (fs::create_directories(dir, ec)) fs::permissions(dir, fs::perms::owner_all, ec);
     return fs::is_directory(dir, ec);
 }
 

@@ -76,8 +76,8 @@ bool FromJson(const nlohmann::json& in, T& out, ReadError& err) {
         out = in.get<bool>();
         return true;
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
-        using I = std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
-                                     std::type_identity<T>>::type;
+        using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
+                                              std::type_identity<T>>::type;
         static_assert(sizeof(I) == 4, "records hold 32-bit integers");
         if (!in.is_number_integer()) return detail::Fail(err, "expected an integer");
         if (in.is_number_unsigned() ? in.get<uint64_t>() > uint64_t(std::numeric_limits<I>::max())

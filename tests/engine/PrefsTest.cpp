@@ -84,6 +84,8 @@ TEST_F(PrefsFileTest, FlushWritesOneObjectThatTheNextStartReads) {
     struct stat st {};
     ASSERT_EQ(::stat((dir / "prefs.json").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::stat(dir.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(Names(), std::vector<std::string>{"prefs.json"});
 
     eng::FilePreferences again(dir.string());
