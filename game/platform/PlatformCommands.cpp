@@ -94,6 +94,7 @@ void RegisterPlatformCommands(eng::Driver& driver) {
 
 void InstallPlatform(eng::Application& app) {
     SetPlatformScene(&app.scene());
+    if (!eng::Resources::scene()) eng::Resources::SetScene(&app.scene());
     if (DeskSdkClient* desk = DeskSdkClient::Current(); desk && app.options().headless)
         desk->settings.videoSeconds = kHeadlessVideoSeconds;
     AddOverlays(app.scene());

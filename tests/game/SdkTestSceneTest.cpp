@@ -34,7 +34,7 @@ class SdkTestScene : public PlatformTest {
         eng::Resources::Clear();
         eng::Resources::SetScene(nullptr);
     }
-    // A click, then a frame: a panel shown by a click binds its buttons when it starts.
+    // A click, then a frame, as the driver's click runs one.
     void Click(const std::string& name) {
         eng::GameObject* o = scene.FindByName(name, /*includeInactive=*/false);
         ASSERT_NE(o, nullptr) << name;

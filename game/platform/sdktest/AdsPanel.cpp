@@ -21,7 +21,7 @@ SDKManager& Sdk() {
 }
 }  // namespace
 
-void AdsPanel::Start() {
+void AdsPanel::Awake() {
     Bind(ShowBannerAD, [] { Sdk().ShowBanner("0"); });
     Bind(HideBannerAD, [] { Sdk().HidenBanner(); });
     Bind(GetInterFlag, [] { Client().getIntersFlag(); });

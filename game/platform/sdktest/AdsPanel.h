@@ -19,7 +19,9 @@ class AdsPanel : public eng::Component {
     eng::Ref<eng::Button> GetBigNativeAD;
     eng::Ref<eng::Button> ShowBigNativeAD;
 
-    void Start() override;
+    // Binds the buttons once, as soon as the panel wakes, so even a click in its first frame
+    // counts.
+    void Awake() override;
 };
 
 }  // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void CanvasManager::Start() {
+void CanvasManager::Awake() {
     auto bind = [this](const eng::Ref<eng::Button>& tab, const eng::Ref<eng::GameObject>& panel) {
         if (tab) tab->AddListener([this, panel] { ShowOnly(panel); });
     };

@@ -22,7 +22,9 @@ class CanvasManager : public eng::Component {
     eng::Ref<eng::GameObject> AdsPanel;
     eng::Ref<eng::GameObject> OtherMethodsPanel;
 
-    void Start() override;
+    // Binds the buttons once, as soon as the panel wakes, so even a click in its first frame
+    // counts.
+    void Awake() override;
 
   private:
     void ShowOnly(const eng::Ref<eng::GameObject>& panel);

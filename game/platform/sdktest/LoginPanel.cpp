@@ -12,7 +12,7 @@ bool LoggedIn() {
 }
 }  // namespace
 
-void LoginPanel::Start() {
+void LoginPanel::Awake() {
     if (LoginButton)
         LoginButton->AddListener([] {
             if (!LoggedIn()) SDKManager::Instance().Login();

@@ -14,7 +14,9 @@ class LoginPanel : public eng::Component {
     eng::Ref<eng::Button> LogoutButton;
     eng::Ref<eng::Button> SwitchAccountButton;
 
-    void Start() override;
+    // Binds the buttons once, as soon as the panel wakes, so even a click in its first frame
+    // counts.
+    void Awake() override;
 };
 
 }  // namespace game

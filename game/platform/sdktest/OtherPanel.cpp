@@ -53,7 +53,7 @@ void UseArchiveHandler() {
 
 }  // namespace
 
-void OtherPanel::Start() {
+void OtherPanel::Awake() {
     Bind(getQueryGameDateURL, [] {
         Client().OnResourceResult = [](const std::string& msg) {
             SdkTestLine("url地址：" + msg);

@@ -19,7 +19,9 @@ class OtherPanel : public eng::Component {
     eng::Ref<eng::Button> getBlockedWords;
     eng::Ref<eng::Button> requestChannelValue;
 
-    void Start() override;
+    // Binds the buttons once, as soon as the panel wakes, so even a click in its first frame
+    // counts.
+    void Awake() override;
 };
 
 }  // namespace game

@@ -27,9 +27,10 @@ void SdkTestLog::Add(const std::string& line) {
     while (lines_.size() > kShownLines)
         lines_.pop_front();
     if (!Lines) return;
+    // Newest first: when long lines wrap past the bottom, the oldest are the ones cut off.
     std::string text;
-    for (const std::string& l : lines_)
-        text += (text.empty() ? "" : "\n") + l;
+    for (auto l = lines_.rbegin(); l != lines_.rend(); ++l)
+        text += (text.empty() ? "" : "\n") + *l;
     Lines->text = text;
 }
 

@@ -14,7 +14,7 @@ namespace game {
 // The test scene's results: each line goes to the log and to the scene's on-screen list.
 void SdkTestLine(const std::string& line);
 
-// Shows the newest result lines of the test scene, oldest at the top.
+// Shows the newest result lines of the test scene, newest at the top.
 class SdkTestLog : public eng::Component {
   public:
     static constexpr size_t kShownLines = 8;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void SdkTestMainPanel::Start() {
+void SdkTestMainPanel::Awake() {
     ChannelSdkClient& c = ChannelSdkClient::Current();
     c.OnLoginSucceeded = [] { SdkTestLine("登录成功！"); };
     c.OnLoginFailed = [] { SdkTestLine("登录失败！"); };

@@ -6,7 +6,7 @@ namespace game {
 // The test scene's main panel: logs every account, init, reward and redeem callback.
 class SdkTestMainPanel : public eng::Component {
   public:
-    void Start() override;
+    void Awake() override;
 };
 
 // A component of the test scene with no behaviour.
