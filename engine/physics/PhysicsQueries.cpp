@@ -3,6 +3,7 @@
 #include <box2d/b2_body.h>
 #include <box2d/b2_circle_shape.h>
 #include <box2d/b2_collision.h>
+#include <box2d/b2_distance.h>
 #include <box2d/b2_fixture.h>
 #include <box2d/b2_world.h>
 
@@ -72,6 +73,46 @@ std::optional<RaycastHit2D> PhysicsWorld::Raycast(Vec2 from, Vec2 direction, flo
     if (!cb.hit.collider) return std::nullopt;
     cb.hit.distance = cb.hit.fraction * distance;
     return cb.hit;
+}
+
+std::optional<RaycastHit2D> PhysicsWorld::CircleCast(Vec2 from, float radius, Vec2 direction,
+                                                     float distance, LayerMask mask) {
+    Vec2 dir = direction.Normalized();
+    if (dir == Vec2{} || !(distance > 0)) return std::nullopt;
+    distance = std::fmin(distance, kMaxRay);
+    radius = std::fmax(radius, 1e-4f);
+    SyncTransforms();
+    b2Vec2 start{from.x, from.y}, travel{dir.x * distance, dir.y * distance};
+    b2Vec2 centre{0, 0};
+    b2ShapeCastInput input;
+    input.proxyB.Set(&centre, 1, radius);
+    input.transformB.Set(start, 0);
+    input.translationB = travel;
+    RaycastHit2D best;
+    best.fraction = 2;
+    // Every fixture near the swept circle, then an exact cast against each piece of it.
+    auto test = [&](b2Fixture* f) {
+        for (int child = 0; child < f->GetShape()->GetChildCount(); ++child) {
+            input.proxyA.Set(f->GetShape(), child);
+            input.transformA = f->GetBody()->GetTransform();
+            b2ShapeCastOutput out;
+            if (b2ShapeCast(&out, &input) && out.lambda < best.fraction) {
+                best.collider = reinterpret_cast<Collider2D*>(f->GetUserData().pointer);
+                best.point = {out.point.x, out.point.y};
+                best.normal = {out.normal.x, out.normal.y};
+                best.fraction = out.lambda;
+            }
+        }
+        return false;  // look at them all
+    };
+    OverlapCallback<decltype(test)> cb(mask, test);
+    b2AABB box;
+    box.lowerBound = b2Min(start, start + travel) - b2Vec2(radius, radius);
+    box.upperBound = b2Max(start, start + travel) + b2Vec2(radius, radius);
+    world_->QueryAABB(&cb, box);
+    if (!best.collider) return std::nullopt;
+    best.distance = best.fraction * distance;
+    return best;
 }
 
 Collider2D* PhysicsWorld::OverlapPoint(Vec2 point, LayerMask mask) {

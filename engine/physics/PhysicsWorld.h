@@ -57,6 +57,9 @@ class PhysicsWorld {
     // within `distance` (triggers count; a shape the ray starts inside is not met).
     std::optional<RaycastHit2D> Raycast(Vec2 from, Vec2 direction, float distance,
                                         LayerMask mask = kAllLayers);
+    // As Raycast, for a circle of that radius moving along the ray: what a bullet would meet.
+    std::optional<RaycastHit2D> CircleCast(Vec2 from, float radius, Vec2 direction, float distance,
+                                           LayerMask mask = kAllLayers);
     // A collider on a layer of the mask that contains the point / overlaps the circle.
     Collider2D* OverlapPoint(Vec2 point, LayerMask mask = kAllLayers);
     Collider2D* OverlapCircle(Vec2 center, float radius, LayerMask mask = kAllLayers);
