@@ -113,3 +113,19 @@ TEST_F(TweenTest, SequenceRefusesTweensItCannotOwn) {
     Run(0.1f);
     EXPECT_EQ(tweens.ActiveCount(), 0);
 }
+
+TEST_F(TweenTest, NestedLoopingSequencePlaysEachLoopBeforeWhatFollows) {
+    for (float dt : {0.1f, 5.0f}) {
+        log.clear();
+        Sequence inner = NewSequence()
+                             .AppendCallback(Logger("a"))
+                             .AppendInterval(0.5f)
+                             .AppendCallback(Logger("b"))
+                             .SetLoops(2);
+        NewSequence().Append(inner).AppendCallback(Logger("c"));
+        Run(0.4f, 0.1f);
+        EXPECT_EQ(log, Log{"a"});
+        Run(dt < 1 ? 0.7f : dt, dt);
+        EXPECT_EQ(log, (Log{"a", "b", "a", "b", "c"})) << "frame " << dt;
+    }
+}
