@@ -138,14 +138,16 @@ int Application::Main(int argc, char** argv, const std::function<void(Applicatio
         return 2;
     }
     if (options->help) options->dataDir.clear();  // --help touches nothing on disk
+    int code = 1;
     try {
         Application app(std::move(*options));
         if (setup) setup(app);
-        return app.Run();
+        code = app.Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skyshot: %s\n", e.what());
-        return 1;
     }
+    SDL_Quit();  // also ends the session-bus connection SDL's video opened
+    return code;
 }
 
 int Application::Run() {
