@@ -68,8 +68,12 @@ class Tween {
 
 // A timeline of tweens, intervals and callbacks, itself a tween (handle, loops, kill, pause).
 // Append places a tween at the end, Join at the start of the item added before it, Insert at a
-// given time. Tweens handed to a sequence belong to it from then on; a sequence takes new items
-// only until its first frame. Loops of a sequence restart it.
+// given time (intervals count as items for Join). A tween handed over must be fresh (not yet
+// played, in no other sequence) and set up beforehand: it belongs to the sequence from then on,
+// and its handle still answers queries but is controlled through the sequence. A sequence takes
+// new items only until its first frame; a forever-looping tween inside it plays once. Loops of a
+// sequence restart it. A sequence dies silently when its own target or the target of any tween
+// inside it is destroyed.
 class Sequence : public Tween {
   public:
     Sequence() = default;
