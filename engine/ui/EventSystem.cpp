@@ -215,6 +215,8 @@ GameObject* EventSystem::FindButton(Scene& scene, std::string_view name, std::st
 }
 
 Vec2 EventSystem::ScreenCenterOf(GameObject& o) {
+    // Brings the element's canvas up to date first: positions written this frame count.
+    UiLayout::LayoutCanvasOf(o.transform());
     if (RectTransform* rt = o.rectTransform())
         return UiLayout::LocalToScreen(*rt).Apply(UiLayout::LocalRect(*rt).center());
     return UiLayout::UiWorldToScreen(o.transform().position().xy());

@@ -26,7 +26,7 @@ class EventSystem {
     // centre reaches, or null with the reason: "no button NAME", "NAME is not interactable",
     // "NAME is hidden", or "NAME is covered by OTHER".
     static GameObject* FindButton(Scene& scene, std::string_view name, std::string& whyNot);
-    // Centre of a UI object on the screen, in screen pixels (y down).
+    // Centre of a UI object on the screen, in screen pixels (y down), as laid out now.
     static Vec2 ScreenCenterOf(GameObject& uiObject);
     // Forgets the pointer held down (a scene change, a test's fresh start).
     static void Reset();

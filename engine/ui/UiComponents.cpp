@@ -21,8 +21,6 @@ const std::pair<const char*, ScaleMode> kScaleModes[] = {
     {"Expand", ScaleMode::Expand},
     {"Shrink", ScaleMode::Shrink},
     {"MatchWidthOrHeight", ScaleMode::MatchWidthOrHeight}};
-const std::pair<const char*, Image::Type> kImageTypes[] = {{"Simple", Image::Type::Simple},
-                                                           {"Filled", Image::Type::Filled}};
 const std::pair<const char*, FillMethod> kFillMethods[] = {{"Horizontal", FillMethod::Horizontal},
                                                            {"Vertical", FillMethod::Vertical},
                                                            {"Radial360", FillMethod::Radial360}};
@@ -65,8 +63,8 @@ Component* ReadCanvas(const Json& spec, GameObject& object, LoadContext& ctx) {
 }
 
 Component* ReadImage(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec, {"sprite", "color", "raycastTarget", "type", "fillMethod", "fillOrigin",
-                         "fillAmount", "fillClockwise", "preserveAspect", "nativeSize"});
+    ctx.CheckKeys(spec,
+                  {"sprite", "color", "raycastTarget", "fill", "preserveAspect", "nativeSize"});
     auto* image = object.AddComponent<Image>();
     ReadGraphic(spec, *image, ctx);
     if (ctx.Read(spec, "sprite", image->sprite)) {
@@ -76,13 +74,18 @@ Component* ReadImage(const Json& spec, GameObject& object, LoadContext& ctx) {
             ctx.Fail(error);
         }
     }
-    ctx.Read(spec, "type", image->type);
-    ctx.Read(spec, "fillMethod", image->fill.method);
-    ctx.Read(spec, "fillOrigin", image->fill.origin);
-    float amount = image->fill.amount;
-    ctx.Read(spec, "fillAmount", amount);
-    image->SetFillAmount(amount);
-    ctx.Read(spec, "fillClockwise", image->fill.clockwise);
+    if (auto fill = spec.find("fill"); fill != spec.end()) {
+        auto guard = ctx.Enter("fill");
+        if (!fill->is_object()) ctx.Fail("expected an object");
+        ctx.CheckKeys(*fill, {"method", "origin", "amount", "clockwise"});
+        image->type = Image::Type::Filled;
+        ctx.Read(*fill, "method", image->fill.method);
+        ctx.Read(*fill, "origin", image->fill.origin);
+        float amount = image->fill.amount;
+        ctx.Read(*fill, "amount", amount);
+        image->SetFillAmount(amount);
+        ctx.Read(*fill, "clockwise", image->fill.clockwise);
+    }
     ctx.Read(spec, "preserveAspect", image->preserveAspect);
     bool native = false;
     ctx.Read(spec, "nativeSize", native);
@@ -137,7 +140,6 @@ Component* ReadRectMask(const Json& spec, GameObject& object, LoadContext& ctx) 
 
 void RegisterUiComponents() {
     SetEnumNames(kScaleModes);
-    SetEnumNames(kImageTypes);
     SetEnumNames(kFillMethods);
     SetEnumNames(kAnchors);
     auto& r = ComponentRegistry::Instance();

@@ -9,9 +9,9 @@ namespace eng {
 //   Canvas       sortOrder (int), overrideSorting (bool), scaleMode ("Expand" | "Shrink" |
 //                "MatchWidthOrHeight"), match (0..1), referenceResolution ([w, h])
 //   Image        sprite (a vector sprite name; none: a plain rectangle), color, raycastTarget,
-//                type ("Simple" | "Filled"), fillMethod ("Horizontal" | "Vertical" | "Radial360"),
-//                fillOrigin (int), fillAmount (0..1), fillClockwise (bool), preserveAspect (bool),
-//                nativeSize (true: the rect takes the sprite's size)
+//                fill (an object: the image is filled): { method ("Horizontal" | "Vertical" |
+//                "Radial360"), origin (int), amount (0..1), clockwise (bool) },
+//                preserveAspect (bool), nativeSize (true: the rect takes the sprite's size)
 //   Text         text, fontSize (int), color, alignment ("UpperLeft" ... "MiddleCenter" ...
 //                "LowerRight"), wrap (bool), raycastTarget (default false)
 //   Button       interactable, normalColor, pressedColor, disabledColor, targetGraphic (a path to

@@ -9,6 +9,7 @@
 namespace eng {
 
 Vec2 WorldToUiLocal(const Camera& camera, Vec3 worldPoint, const Transform& uiElement) {
+    UiLayout::LayoutCanvasOf(uiElement);
     Vec2 local;
     UiLayout::ScreenToLocal(uiElement, camera.WorldToScreenPoint(worldPoint), local);
     return local;

@@ -108,6 +108,14 @@ void UiLayout::LayoutScene(Scene& scene) {
         FindRootCanvases(root->transform());
 }
 
+void UiLayout::LayoutCanvasOf(const Transform& element) {
+    Canvas* c = element.gameObject().GetComponentInParent<Canvas>();
+    if (!c) return;
+    while (Canvas* up = c->parentCanvas())
+        c = up;
+    LayoutCanvas(*c);
+}
+
 Affine2 UiLayout::LocalToScreen(const Transform& t) {
     Affine2 flip{1, 0, 0, -1, 0, float(Screen::height)};
     return flip * t.LocalToWorld();

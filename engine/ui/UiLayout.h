@@ -33,6 +33,8 @@ struct UiLayout {
     static void LayoutCanvas(Canvas& rootCanvas);
     // Every root canvas of the scene, shown or not.
     static void LayoutScene(Scene& scene);
+    // The root canvas above (or at) an element, so that what was written this frame counts.
+    static void LayoutCanvasOf(const Transform& element);
 
     // Screen pixels (y down) <-> an element's local space.
     static Affine2 LocalToScreen(const Transform& t);
