@@ -11,6 +11,7 @@ done
 # In a sanitizer build, the display stack (the session bus library, the GL driver it unloads) keeps
 # allocations at exit that are not ours to free; leaks of our own code are caught by the unit tests
 # and the headless script, which run without a display.
+unset SDL_VIDEODRIVER  # the window must reach the virtual display
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
