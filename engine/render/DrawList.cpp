@@ -72,7 +72,7 @@ void DrawList::SetConvexClip(std::span<const Vec2> polygon) {
     if (area < 0) std::reverse(convexClip_.begin(), convexClip_.end());
 }
 
-DrawList::Batch& DrawList::BatchFor(SDL_Texture* texture, int newVertices) {
+DrawList::Batch& DrawList::BatchFor(SDL_Texture* texture, bool blend, int newVertices) {
     Clip clip = clips_.empty() ? Clip{0, 0, 0, 0, true} : clips_.back();
     if (!batches_.empty()) {
         Batch& b = batches_.back();
@@ -80,9 +80,11 @@ DrawList::Batch& DrawList::BatchFor(SDL_Texture* texture, int newVertices) {
             b.clip.none == clip.none && (clip.none || (b.clip.x == clip.x && b.clip.y == clip.y &&
                                                        b.clip.w == clip.w && b.clip.h == clip.h));
         // Keep indices within what SDL accepts comfortably in one call.
-        if (b.texture == texture && sameClip && b.vertexCount + newVertices < (1 << 20)) return b;
+        if (b.texture == texture && b.blend == blend && sameClip &&
+            b.vertexCount + newVertices < (1 << 20))
+            return b;
     }
-    batches_.push_back({texture, clip, int(vertices_.size()), 0, int(indices_.size()), 0});
+    batches_.push_back({texture, blend, clip, int(vertices_.size()), 0, int(indices_.size()), 0});
     return batches_.back();
 }
 
@@ -91,7 +93,10 @@ void DrawList::Emit(std::span<const DrawVertex> vertices, std::span<const int> i
     if (vertices.empty() || indices.empty()) return;
     if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
     if (!convexClip_.empty() && !transformed) return EmitClipped(vertices, indices, texture);
-    Batch& b = BatchFor(texture, int(vertices.size()));
+    bool blend = texture != nullptr;
+    for (size_t i = 0; i < vertices.size() && !blend; ++i)
+        blend = vertices[i].color.a < 1;
+    Batch& b = BatchFor(texture, blend, int(vertices.size()));
     int base = int(vertices_.size()) - b.vertexStart;
     for (const DrawVertex& v : vertices) {
         Vec2 p = transformed ? v.pos : xf_.Apply(v.pos);
@@ -219,17 +224,19 @@ void DrawList::Sprite(const VectorSprite& sprite, const Affine2& spriteToDraw, C
     if (sprite.indices.empty()) return;
     if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
     Affine2 full = xf_ * m;
-    Batch& b = BatchFor(nullptr, int(sprite.positions.size()));
-    int base = int(vertices_.size()) - b.vertexStart;
-    for (size_t i = 0; i < sprite.positions.size(); ++i) {
-        Vec2 p = full.Apply(sprite.positions[i]);
-        vertices_.push_back({{p.x, p.y}, ToSdl(sprite.colors[i] * tint), {0, 0}});
+    for (const VectorSprite::Run& run : sprite.runs) {
+        Batch& b = BatchFor(nullptr, run.translucent || tint.a < 1, run.vertexCount);
+        int base = int(vertices_.size()) - b.vertexStart - run.vertexStart;
+        for (int i = run.vertexStart; i < run.vertexStart + run.vertexCount; ++i) {
+            Vec2 p = full.Apply(sprite.positions[size_t(i)]);
+            vertices_.push_back({{p.x, p.y}, ToSdl(sprite.colors[size_t(i)] * tint), {0, 0}});
+        }
+        for (int i = run.indexStart; i < run.indexStart + run.indexCount; ++i)
+            indices_.push_back(base + sprite.indices[size_t(i)]);
+        b.vertexCount += run.vertexCount;
+        b.indexCount += run.indexCount;
+        triangles_ += size_t(run.indexCount / 3);
     }
-    for (int i : sprite.indices)
-        indices_.push_back(base + i);
-    b.vertexCount += int(sprite.positions.size());
-    b.indexCount += int(sprite.indices.size());
-    triangles_ += sprite.indices.size() / 3;
 }
 
 void DrawList::SpriteInRect(const VectorSprite& sprite, const Rect& dst, Color tint,
@@ -325,10 +332,14 @@ void DrawList::Flush() {
             SDL_Rect r{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
             SDL_RenderSetClipRect(renderer_, &r);
         }
+        if (!b.texture)
+            SDL_SetRenderDrawBlendMode(renderer_,
+                                       b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
         SDL_RenderGeometry(renderer_, b.texture, vertices_.data() + b.vertexStart, b.vertexCount,
                            indices_.data() + b.indexStart, b.indexCount);
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     batches_.clear();
     vertices_.clear();
     indices_.clear();

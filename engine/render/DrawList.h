@@ -124,6 +124,7 @@ class DrawList {
     };
     struct Batch {
         SDL_Texture* texture;
+        bool blend;  // opaque untextured triangles are written straight, far faster in software
         Clip clip;
         int vertexStart, vertexCount, indexStart, indexCount;
     };
@@ -131,7 +132,7 @@ class DrawList {
               SDL_Texture* texture, bool transformed);
     void EmitClipped(std::span<const DrawVertex> vertices, std::span<const int> indices,
                      SDL_Texture* texture);
-    Batch& BatchFor(SDL_Texture* texture, int newVertices);
+    Batch& BatchFor(SDL_Texture* texture, bool blend, int newVertices);
     Mesh StartScratch();
     void SlicedSprite(const VectorSprite& sprite, const Rect& dst, Color tint);
     void EmitScratch(Color c);

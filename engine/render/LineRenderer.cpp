@@ -1,5 +1,7 @@
 #include "engine/render/LineRenderer.h"
 
+#include <algorithm>
+
 #include "engine/object/Transform.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Tessellate.h"
@@ -8,7 +10,9 @@ namespace eng {
 
 namespace {
 struct StripScratch {
-    std::vector<Vec2> pos, screen;
+    std::vector<Vec2> pos, screen, fine;
+    std::vector<float> fineWidths;
+    std::vector<Color> fineColors;
     std::vector<int> idx;
     std::vector<DrawVertex> verts;
     std::vector<float> widths;

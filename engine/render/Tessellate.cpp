@@ -11,12 +11,26 @@ Vec2 Rotate(Vec2 v, float cs, float sn) {
     return {v.x * cs - v.y * sn, v.x * sn + v.y * cs};
 }
 
-// A convex ring as a fan from its first point.
+// A convex ring as a zigzag from its top point down both sides. Software rasterisers scan each
+// triangle's bounding box, and a fan's long slivers span the whole shape; zigzag triangles are
+// thin bands, so the work stays close to the shape's area.
 void Fan(Mesh& m, size_t first, size_t count) {
-    for (size_t i = 1; i + 1 < count; ++i) {
-        m.indices.push_back(int(first));
-        m.indices.push_back(int(first + i));
-        m.indices.push_back(int(first + i + 1));
+    if (count < 3) return;
+    const Vec2* p = m.positions.data() + first;
+    size_t top = 0;
+    for (size_t i = 1; i < count; ++i)
+        if (p[i].y > p[top].y) top = i;
+    size_t a = (top + 1) % count, b = (top + count - 1) % count;  // down either side
+    m.indices.insert(m.indices.end(), {int(first + top), int(first + a), int(first + b)});
+    for (size_t done = 1; done < count - 2; ++done) {
+        size_t na = (a + 1) % count, nb = (b + count - 1) % count;
+        if (p[na].y >= p[nb].y) {
+            m.indices.insert(m.indices.end(), {int(first + a), int(first + na), int(first + b)});
+            a = na;
+        } else {
+            m.indices.insert(m.indices.end(), {int(first + b), int(first + a), int(first + nb)});
+            b = nb;
+        }
     }
 }
 
@@ -36,9 +50,9 @@ bool InTriangle(Vec2 p, Vec2 a, Vec2 b, Vec2 c) {
 }  // namespace
 
 int SegmentsFor(float radius, float pixelsPerUnit) {
-    // About one segment per 4 px of arc keeps edges smooth without wasting triangles.
+    // About one segment per 8 px of arc keeps edges smooth without wasting triangles.
     float arc = 2 * kPi * std::fabs(radius) * pixelsPerUnit;
-    return std::clamp(int(arc / 4.0f), 12, 96);
+    return std::clamp(int(arc / 8.0f), 12, 64);
 }
 
 void Rect(Mesh& m, Vec2 center, Vec2 size, float degrees) {
@@ -91,38 +105,47 @@ bool Polygon(Mesh& m, std::span<const Vec2> points) {
     if (std::fabs(area) < 1e-9f) return false;
     size_t first = m.positions.size();
     m.positions.insert(m.positions.end(), points.begin(), points.end());
-    // Ear clipping over a counter-clockwise ring of indices.
+    bool convex = true;
+    for (size_t i = 0; i < n && convex; ++i) {
+        Vec2 a = points[i], b = points[(i + 1) % n], c = points[(i + 2) % n];
+        convex = Vec2::Cross(b - a, c - b) * area >= 0;
+    }
+    if (convex) {
+        Fan(m, first, n);
+        return true;
+    }
+    // Ear clipping over a counter-clockwise ring of indices. Of the ears, the one with the
+    // smallest box goes first: slivers across the whole shape cost a software rasteriser dearly.
     static thread_local std::vector<int> ring;
     ring.clear();
     for (size_t i = 0; i < n; ++i)
         ring.push_back(area > 0 ? int(i) : int(n - 1 - i));
-    size_t guard = 0;
-    size_t i = 0;
-    while (ring.size() > 3 && guard < n * n) {
-        ++guard;
-        size_t k = ring.size();
-        int ia = ring[(i + k - 1) % k], ib = ring[i % k], ic = ring[(i + 1) % k];
-        Vec2 a = points[ia], b = points[ib], c = points[ic];
-        bool ear = Vec2::Cross(b - a, c - b) > 0;
-        for (size_t j = 0; ear && j < k; ++j) {
-            int p = ring[j];
-            if (p == ia || p == ib || p == ic) continue;
-            if (InTriangle(points[p], a, b, c)) ear = false;
+    while (ring.size() > 3) {
+        size_t k = ring.size(), best = k;
+        float bestBox = 0;
+        for (size_t i = 0; i < k; ++i) {
+            int ia = ring[(i + k - 1) % k], ib = ring[i], ic = ring[(i + 1) % k];
+            Vec2 a = points[ia], b = points[ib], c = points[ic];
+            if (Vec2::Cross(b - a, c - b) <= 0) continue;
+            bool ear = true;
+            for (size_t j = 0; ear && j < k; ++j) {
+                int p = ring[j];
+                if (p != ia && p != ib && p != ic && InTriangle(points[p], a, b, c)) ear = false;
+            }
+            if (!ear) continue;
+            float box = (std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x})) *
+                        (std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}));
+            if (best == k || box < bestBox) best = i, bestBox = box;
         }
-        if (ear) {
-            m.indices.push_back(int(first) + ia);
-            m.indices.push_back(int(first) + ib);
-            m.indices.push_back(int(first) + ic);
-            ring.erase(ring.begin() + long(i % k));
-            i = i == 0 ? 0 : i - 1;
-        } else {
-            i = (i + 1) % k;
-        }
+        if (best == k) break;  // no ear left: a self-crossing ring; keep what was cut
+        m.indices.push_back(int(first) + ring[(best + k - 1) % k]);
+        m.indices.push_back(int(first) + ring[best]);
+        m.indices.push_back(int(first) + ring[(best + 1) % k]);
+        ring.erase(ring.begin() + long(best));
     }
-    if (ring.size() == 3) {
+    if (ring.size() == 3)
         for (int r : ring)
             m.indices.push_back(int(first) + r);
-    }
     return true;
 }
 

@@ -17,7 +17,7 @@ using Json = nlohmann::json;
 
 // Sprites are tessellated once for all sizes they are drawn at: as finely as a large boss at
 // the reference resolution needs.
-constexpr float kTessellationPixelsPerUnit = 160;
+constexpr float kTessellationPixelsPerUnit = 135;
 
 struct Library {
     std::string root = std::string(SKYSHOT_ASSETS_DIR) + "/sprites";
@@ -112,6 +112,18 @@ struct Reader {
     }
 };
 
+void AddToRuns(VectorSprite& s, int firstVertex, int firstIndex, bool translucent) {
+    int vertices = int(s.positions.size()) - firstVertex,
+        indices = int(s.indices.size()) - firstIndex;
+    if (indices == 0) return;
+    if (!s.runs.empty() && s.runs.back().translucent == translucent) {
+        s.runs.back().vertexCount += vertices;
+        s.runs.back().indexCount += indices;
+    } else {
+        s.runs.push_back({firstVertex, vertices, firstIndex, indices, translucent});
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<VectorSprite> SpriteLibrary::Parse(std::string_view name, std::string_view text) {
@@ -131,7 +143,7 @@ std::unique_ptr<VectorSprite> SpriteLibrary::Parse(std::string_view name, std::s
         if (!s.is_object()) rd.Fail("not a shape object");
         std::string type = s.value("type", "");
         Color color = rd.ColorOf(s);
-        size_t first = sprite->positions.size();
+        int firstVertex = int(sprite->positions.size()), firstIndex = int(sprite->indices.size());
         float rot = rd.Number(s, "rotation", 0);
         if (type == "rect") {
             tess::Rect(mesh, rd.PointField(s, "center", {}), rd.PointField(s, "size", {}, true),
@@ -157,7 +169,7 @@ std::unique_ptr<VectorSprite> SpriteLibrary::Parse(std::string_view name, std::s
             rd.Fail("unknown shape type \"" + type + "\"");
         }
         sprite->colors.resize(sprite->positions.size(), color);
-        (void)first;
+        AddToRuns(*sprite, firstVertex, firstIndex, color.a < 1);
     }
     rd.path.clear();
 

@@ -49,6 +49,13 @@ class VectorSprite {
     std::vector<Vec2> positions;
     std::vector<Color> colors;
     std::vector<int> indices;
+    // Consecutive shapes of the same opacity, so opaque ones skip blending (far faster in the
+    // software renderer). Vertex and index ranges are contiguous per run.
+    struct Run {
+        int vertexStart, vertexCount, indexStart, indexCount;
+        bool translucent;
+    };
+    std::vector<Run> runs;
 };
 
 // Every sprite and the palette, loaded from the sprites folder on first use and kept.

@@ -152,9 +152,35 @@ TEST_F(GameArt, BoardOfEverySprite) {
 }
 
 TEST(RenderText, CachesEachTextOnceAndNamesTheFontSetting) {
-    auto renderer = CreateHeadlessRenderer(64, 64);
-    TextCache cache(nullptr);
-    (void)renderer;
+    Scene scene;
+    auto renderer = CreateHeadlessRenderer(400, 200);
+    std::string shown = "第1关";
+    TextCache* cache = nullptr;
+    Vec2 measured;
+    int id = Renderer::AddOverlayPass([&](Scene&, DrawList& list) {
+        cache = list.textCache();
+        TextStyle style{48, Color{1, 1, 1, 1}, TextAlign::MiddleCenter, false};
+        measured = list.MeasureText(shown, 48);
+        list.Text(shown, {0, 0, 400, 200}, style);
+        list.Text(shown, {0, 0, 200, 100}, style);
+    });
+    renderer->Render(scene);
+    ASSERT_NE(cache, nullptr);
+    EXPECT_TRUE(cache->error().empty()) << cache->error();
+    EXPECT_GT(measured.x, 48) << "three glyphs at 48 px";
+    EXPECT_NEAR(measured.y, 48, 16);
+    renderer->Render(scene);
+    EXPECT_EQ(cache->misses(), 1u) << "one texture for the same text and size, frame after frame";
+    EXPECT_EQ(cache->hits(), 5u);
+    shown = "第2关";
+    renderer->Render(scene);
+    EXPECT_EQ(cache->misses(), 2u) << "a changed text is rasterised once";
+    bool lit = false;
+    for (int x = 150; x < 250 && !lit; ++x)
+        lit = renderer->ReadPixel(x, 100).r > 200;
+    EXPECT_TRUE(lit) << "glyphs reach the pixels";
+    Renderer::RemoveOverlayPass(id);
+
     std::string error;
     ASSERT_FALSE(TextCache::FontPath(error).empty()) << error;
     setenv("SKYSHOT_FONT", "/nonexistent/font.ttf", 1);
