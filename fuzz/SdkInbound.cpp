@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/object/Scene.h"
+#include "engine/platform/Log.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/ChannelSdkReceiver.h"
 #include "game/platform/PlatformScene.h"
@@ -12,6 +13,8 @@ namespace {
 
 game::ChannelSdkReceiver& Receiver() {
     static eng::Scene* scene = [] {
+        // Rejections are logged; thousands a second would only slow the search down.
+        eng::Log::sink = [](eng::Log::Level, const std::string&) {};
         auto* s = new eng::Scene();
         game::SetPlatformScene(s);
         // Every slot holds a handler, so each decoded result is handed on.
