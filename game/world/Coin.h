@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
 #include "engine/tween/TweenHandle.h"
@@ -21,6 +23,10 @@ class Coin : public eng::Component {
     void OnStart(float timedelay);
     void Delay(float timedelay);
     void OnPolling();
+
+    // The daily reward's total, credited by the last coin of a burst on the home screen; the
+    // daily-reward screen sets it.
+    static inline std::function<int()> DailyRewardTotal;
 
   private:
     void FlyToCounter();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
@@ -39,6 +41,10 @@ class AutoDespawnParticle : public eng::Component {
 
     void Start() override;
     void Update(float dt) override;
+
+  private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Preloads a few resource folders into the pool when the scene starts.

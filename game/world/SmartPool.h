@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/object/Component.h"
@@ -25,6 +26,8 @@ class Pool {
 
     eng::GameObject* Spawn(eng::Vec3 position, float rotation);
     void Despawn(eng::GameObject* obj);
+    // The template it copies; null once that template is gone.
+    eng::GameObject* prefab() const { return prefab_.get(); }
 
     int nextId = 0;
     std::vector<eng::Ref<eng::GameObject>> inactive;
@@ -52,8 +55,13 @@ class SmartPool : public eng::Component {
     eng::GameObject& container() const { return gameObject(); }
 
   private:
+    bool Owns(const Pool* pool) const;
+
     static inline SmartPool* _instance = nullptr;
     std::map<eng::GameObject*, std::unique_ptr<Pool>> pools;
 };
+
+// Gives a copy back to the scene's pool; without a pool it is only deactivated.
+void ReturnToPool(eng::GameObject& obj);
 
 }  // namespace game

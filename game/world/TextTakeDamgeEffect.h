@@ -24,6 +24,9 @@ class TextTakeDamgeEffect : public eng::Component {
 
   private:
     void Finish();
+    void ShowStatus(const std::string& s);
+    // A text shown again while its last animation runs starts over.
+    void KillTweens();
 };
 
 }  // namespace game

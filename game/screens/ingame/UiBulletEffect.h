@@ -20,6 +20,13 @@ class UiBulletEffect : public eng::Component {
     void HeadShootEffect(eng::Vec3 pos);
     void BossEffect(eng::Vec3 pos);
     void BossEffectEnd(eng::Vec3 pos);
+
+  private:
+    void KillTweens();
+    // Stops what runs, moves to pos, tints the flash and sets the scale to 0.
+    void Restart(eng::Vec3 pos, eng::Color tint);
+    void FadeOutThenReturn(float duration);
+    void ReturnDetached();
 };
 
 }  // namespace game

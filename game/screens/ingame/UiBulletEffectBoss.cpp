@@ -1,0 +1,43 @@
+// The boss-entrance burst: kept apart from the flashes because it hands play back to the HUD and
+// the gameplay controller.
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TransformTweens.h"
+#include "game/core/GamePlayController.h"
+#include "game/screens/ingame/UiBulletEffect.h"
+#include "game/screens/ingame/UiHeartBar.h"
+#include "game/screens/menu/UiController.h"
+#include "game/world/SmartPool.h"
+
+namespace game {
+
+namespace tw = eng::tween;
+
+namespace {
+UiHeartBar* Hud() {
+    GamePlayController* play = GamePlayController::Instance;
+    if (!play || !play->UiController) return nullptr;
+    return play->UiController->UiHeartBar.get();
+}
+}  // namespace
+
+void UiBulletEffect::BossEffect(eng::Vec3 pos) {
+    KillTweens();
+    transform().SetPosition(pos);
+    if (ImageEffect) ImageEffect->color = eng::Color{1, 1, 1, 0.5f};
+    transform().SetLocalScale({0, 0, 0});
+    gameObject().SetActive(true);
+    tw::Scale(transform(), 100, 0.3f).SetEase(tw::Ease::Linear).OnComplete([] {
+        if (UiHeartBar* hud = Hud()) hud->BossEffectEnd();
+    });
+}
+
+void UiBulletEffect::BossEffectEnd(eng::Vec3 pos) {
+    transform().SetPosition(pos);
+    if (UiHeartBar* hud = Hud()) transform().SetParent(&hud->transform(), true);
+    tw::Scale(transform(), 1, 0.2f).SetEase(tw::Ease::Linear).OnComplete([this] {
+        if (GamePlayController* play = GamePlayController::Instance) play->SpawGround();
+        ReturnToPool(gameObject());
+    });
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "game/world/TextTakeDamgeEffect.h"
+
+#include <string>
+#include "engine/assets/FieldBinding.h"
+
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/GamePlayController.h"
+#include "game/screens/ingame/UiHeartBar.h"
+#include "game/screens/menu/UiController.h"
+#include "game/world/SmartPool.h"
+#include "game/world/WorldRegistration.h"
+
+namespace game {
+
+namespace tw = eng::tween;
+
+namespace {
+
+UiHeartBar* Hud() {
+    GamePlayController* play = GamePlayController::Instance;
+    if (!play || !play->UiController) return nullptr;
+    return play->UiController->UiHeartBar.get();
+}
+
+eng::Transform* EffectParent() {
+    UiHeartBar* hud = Hud();
+    return hud ? hud->ParentEffect.get() : nullptr;
+}
+
+eng::Color WithAlpha(eng::Color c, float a) {
+    c.a = a;
+    return c;
+}
+
+}  // namespace
+
+void TextTakeDamgeEffect::OnStart(eng::Vec3 pos, int damge) {
+    KillTweens();
+    transform().SetPosition(pos);
+    if (eng::Transform* parent = EffectParent()) transform().SetParent(parent, true);
+    gameObject().SetActive(true);
+    if (TextEffect) {
+        TextEffect->text = std::to_string(-damge);
+        TextEffect->color = WithAlpha(TextColor, 0);
+    }
+    transform().SetLocalScale({0, 0, 0});
+    tw::Scale(transform(), 1, 0.5f);
+    if (!TextEffect) return;
+    tw::ColorTo(*TextEffect, WithAlpha(TextColor, 1), 1)
+        .SetEase(tw::Ease::Linear)
+        .OnComplete([this] {
+            tw::Fade(*TextEffect, 0, 0.5f).SetEase(tw::Ease::Linear);
+            tw::MoveY(transform(), transform().position().y + 0.5f, 0.5f)
+                .SetEase(tw::Ease::Linear)
+                .OnComplete([this] { Finish(); });
+        });
+}
+
+void TextTakeDamgeEffect::MissEffect(eng::Vec3 pos, const std::string& s) {
+    KillTweens();
+    if (eng::Transform* parent = EffectParent()) transform().SetParent(parent, true);
+    transform().SetPosition(pos);
+    ShowStatus(s);
+}
+
+void TextTakeDamgeEffect::AddHpEffect(const std::string& s) {
+    KillTweens();
+    if (eng::Transform* parent = EffectParent()) transform().SetParent(parent, true);
+    ShowStatus(s);
+}
+
+void TextTakeDamgeEffect::ShowStatus(const std::string& s) {
+    gameObject().SetActive(true);
+    if (TextEffect) TextEffect->text = s;
+    transform().SetLocalScale({0, 0, 0});
+    tw::Scale(transform(), 1, 0.3f).OnComplete([this] {
+        tw::DelayedCall(
+            1,
+            [this] {
+                // A second grow to the same scale: it only holds the text up a little longer.
+                tw::Scale(transform(), 1, 0.3f).OnComplete([this] { Finish(); });
+            },
+            true)
+            .SetTarget(&gameObject());
+    });
+}
+
+void TextTakeDamgeEffect::OnPooling() {
+    KillTweens();
+    if (UiHeartBar* hud = Hud()) transform().SetParent(&hud->transform(), true);
+    gameObject().SetActive(false);
+    transform().SetLocalScale({0, 0, 0});
+}
+
+void TextTakeDamgeEffect::Finish() {
+    ReturnToPool(gameObject());
+}
+
+void TextTakeDamgeEffect::KillTweens() {
+    tw::Kill(&gameObject());
+    if (TextEffect) tw::Kill(TextEffect.get());  // the text may sit on a child
+}
+
+}  // namespace game
+
+void game::RegisterDamageText() {
+    static const bool once = [] {
+        eng::RegisterComponent<TextTakeDamgeEffect>("TextTakeDamgeEffect")
+            .Field("TextEffect", &TextTakeDamgeEffect::TextEffect)
+            .Field("TextColor", &TextTakeDamgeEffect::TextColor);
+        return true;
+    }();
+    (void)once;
+}

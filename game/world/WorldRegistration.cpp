@@ -1,0 +1,13 @@
+#include "game/world/WorldRegistration.h"
+
+namespace game {
+
+void RegisterWorldEffects() {
+    RegisterPoolComponents();
+    RegisterEffectComponents();
+    RegisterDamageText();
+    RegisterFlash();
+    RegisterCoin();
+}
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace game {
+
+// Puts the pool, the effects, the coin, the floating texts and the flash into the component
+// registry with their scene fields. Safe to call more than once.
+void RegisterWorldEffects();
+
+// The same in parts, each next to its classes, so that a program using only some of them links
+// only those.
+void RegisterPoolComponents();    // SmartPool, PoolIdentify
+void RegisterEffectComponents();  // EffectController, AutoDespawnParticle, InstantiteSpawPrefabs
+void RegisterDamageText();        // TextTakeDamgeEffect
+void RegisterFlash();             // UiBulletEffect
+void RegisterCoin();              // Coin
+
+}  // namespace game
