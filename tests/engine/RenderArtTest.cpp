@@ -4,6 +4,7 @@
 
 #include "RenderTestSupport.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TreeLoader.h"
 #include "engine/object/Random.h"
 #include "engine/object/Time.h"
 #include "engine/platform/Input.h"
@@ -187,4 +188,53 @@ TEST(RenderText, CachesEachTextOnceAndNamesTheFontSetting) {
     EXPECT_TRUE(TextCache::FontPath(error).empty());
     EXPECT_NE(error.find("SKYSHOT_FONT"), std::string::npos) << error;
     unsetenv("SKYSHOT_FONT");
+}
+
+// Render components read from JSON: a wrong value stops the load at its JSON path.
+TEST_F(GameArt, ReadersPointAtTheBadField) {
+    struct Case {
+        const char* component;
+        const char* path;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"type":"SpriteRenderer","sprite":"ground/nosuch"})", "/components/0/sprite",
+         "no file"},
+        {R"({"type":"SpriteRenderer","sprite":"item/coin","sortingLayer":"Sky"})",
+         "/components/0/sortingLayer", "no such sorting layer"},
+        {R"({"type":"SpriteRenderer","colour":"#FFFFFF"})", "/components/0/colour", "unknown key"},
+        {R"({"type":"LineRenderer","points":[[0,0],[1]]})", "/components/0/points", "[x, y]"},
+        {R"({"type":"Camera","backgroundColor":"skyblue"})", "/components/0/backgroundColor",
+         "not a colour"},
+        {R"({"type":"ParticleSystem","shape":"star"})", "/components/0/shape", "\"circle\""},
+        {R"({"type":"ParticleSystem","shape":"sprite"})", "/components/0/sprite", "needs a sprite"},
+        {R"({"type":"ParticleSystem","startSpeed":[1,2,3]})", "/components/0/startSpeed",
+         "[min, max]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.component);
+        Scene scene;
+        Json node = Json::parse(std::string(R"({"name":"A","components":[)") + c.component + "]}");
+        LoadContext ctx("inline.json");
+        try {
+            BuildTree(node, scene, nullptr, ctx);
+            ADD_FAILURE() << "loaded";
+        } catch (const AssetError& e) {
+            EXPECT_EQ(e.jsonPath(), c.path) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    // And a good one keeps what it was given.
+    Scene scene;
+    Json node = Json::parse(R"({"name":"A","components":[{"type":"SpriteRenderer",
+        "sprite":"item/coin","color":"gold","flipX":true,"sortingLayer":"Coin","sortingOrder":3}]})");
+    LoadContext ctx("inline.json");
+    BuiltTree tree = BuildTree(node, scene, nullptr, ctx);
+    auto* s = tree.root->GetComponent<SpriteRenderer>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->sprite(), &SpriteLibrary::Get("item/coin"));
+    EXPECT_EQ(s->color, Color::Hex("#FFC83D"));
+    EXPECT_TRUE(s->flipX);
+    EXPECT_EQ(s->sortingLayerName(), "Coin");
+    EXPECT_EQ(s->sortingOrder, 3);
 }
