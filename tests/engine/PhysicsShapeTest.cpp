@@ -99,15 +99,16 @@ TEST_F(PhysicsTest, SpinningBodyUnderAMirrorStaysOnItsDrawing) {
     parent->transform().SetLocalScale({-1, 1, 1});
     GameObject* o = Object("Spinner", {1, 1}, "Untagged", &parent->transform());
     auto* rb = o->AddComponent<Rigidbody2D>();
-    o->AddComponent<BoxCollider2D>()->SetSize({2, 0.5f});
+    auto* box = o->AddComponent<BoxCollider2D>();
+    box->SetSize({2, 0.5f});
+    box->SetOffset({0.5f, 0});  // lopsided, so no turn or mirror maps it onto itself
     rb->SetAngularVelocity(90);
     rb->SetVelocity({1, 0});
     Frames(20);
     EXPECT_GT(std::fabs(o->transform().localRotation()), 10);
-    auto* box = o->GetComponent<BoxCollider2D>();
-    for (Vec2 local : {Vec2{0.9f, 0.2f}, Vec2{-0.9f, -0.2f}})
+    for (Vec2 local : {Vec2{1.4f, 0.2f}, Vec2{-0.4f, -0.2f}})
         EXPECT_TRUE(box->OverlapPoint(o->transform().TransformPoint(local)));
-    for (Vec2 local : {Vec2{0.2f, 0.9f}, Vec2{-0.2f, -0.9f}})
+    for (Vec2 local : {Vec2{-0.8f, 0.1f}, Vec2{0.2f, 0.4f}, Vec2{1.6f, 0}})
         EXPECT_FALSE(box->OverlapPoint(o->transform().TransformPoint(local)));
     EXPECT_NEAR(o->transform().position().x, rb->position().x, 1e-4f);
 }
