@@ -40,7 +40,13 @@ class PhysicsWorld {
     // Syncs static and kinematic bodies from their transforms, steps, writes dynamic poses back
     // and queues the begin-contacts. A step of no time (the game paused) does nothing.
     void Step(float dt);
-    // Delivers the queued begin-contacts as OnCollisionEnter2D to both objects, if still active.
+    // Delivers the queued begin-contacts as OnCollisionEnter2D to both sides, in the order they
+    // began: to the enabled components of the collider's object, then of its body's object when
+    // that is another one. Whatever a callback does counts at once: an object it destroyed or
+    // deactivated hears nothing more, and a contact whose other side it destroyed outright
+    // (DestroyImmediate) is dropped, as there is nothing left to name. A contact that happened
+    // still reaches its other side when one side merely switched its collider off in response
+    // (a pickup that hides itself must not swallow the bullet's hit).
     void DispatchContacts();
     // Brings every body, shape and filter up to date with the transforms (Step and the queries
     // do this first).
