@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+
 namespace game {
 
 namespace {
@@ -9,12 +12,13 @@ eng::Scene* current = nullptr;
 }
 
 eng::Scene& PlatformScene() {
-    if (!current) throw std::logic_error("the platform scene is not set");
-    return *current;
+    if (current) return *current;
+    // Without an explicit one, the scene the running program (or a test's loader) builds into.
+    if (eng::Application* app = eng::Application::Current()) return app->scene();
+    if (eng::Scene* scene = eng::Resources::scene()) return *scene;
+    throw std::logic_error("no scene for the SDK's objects (game::SetPlatformScene)");
 }
 
-void SetPlatformScene(eng::Scene* scene) {
-    current = scene;
-}
+void SetPlatformScene(eng::Scene* scene) { current = scene; }
 
 }  // namespace game
