@@ -88,19 +88,27 @@ void AutoDespawnParticle::Start() {
 }
 
 void AutoDespawnParticle::OnEnable() {
-    // The system plays by itself only when it first wakes; a copy that comes back from the pool
+    // A system plays by itself only when it first wakes; a copy that comes back from the pool
     // plays again here.
     ps = gameObject().GetComponent<eng::ParticleSystem>();
-    if (ps && !ps->isPlaying()) ps->Play();
+    found_.clear();
+    gameObject().GetComponentsInChildren(found_, true);
+    systems_.assign(found_.begin(), found_.end());
+    for (eng::ParticleSystem* system : found_)
+        if (!system->isPlaying()) system->Play();
 }
 
 void AutoDespawnParticle::OnDisable() {
     // Particles live in world space: a copy taken back early must not bring them along.
-    if (ps) ps->Stop(true);
+    for (const auto& system : systems_)
+        if (system) system->Stop(true);
 }
 
 void AutoDespawnParticle::Update(float /*dt*/) {
-    if (ps && !ps->IsAlive()) ReturnToPool(gameObject());
+    if (!ps) return;
+    for (const auto& system : systems_)
+        if (system && system->IsAlive()) return;
+    ReturnToPool(gameObject());
 }
 
 void InstantiteSpawPrefabs::Start() {

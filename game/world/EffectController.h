@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -45,6 +46,11 @@ class AutoDespawnParticle : public eng::Component {
   private:
     void OnEnable() override;
     void OnDisable() override;
+
+    // Every system of the effect, its own and its children's: they play, stop and finish
+    // together.
+    std::vector<eng::Ref<eng::ParticleSystem>> systems_;
+    std::vector<eng::ParticleSystem*> found_;
 };
 
 // Preloads a few resource folders into the pool when the scene starts.

@@ -96,6 +96,19 @@ TEST_F(Effects, AFinishedParticleEffectReturnsItselfAndPlaysAgainWhenReUsed) {
     EXPECT_EQ(ps->particleCount(), 0);
 }
 
+TEST_F(Effects, AnEffectMadeOfSeveralSystemsReplaysThemAll) {
+    eng::GameObject* prefab = Resources::Load("Effect/GroundHit");
+    GameObject* hit = pool->Spawn(prefab, {}, 0);
+    auto* puff = hit->Find("Puff")->GetComponent<eng::ParticleSystem>();
+    EXPECT_GT(puff->particleCount(), 0);
+    Run(0.5f);
+    EXPECT_TRUE(hit->activeSelf()) << "back before its puff has faded";
+    Run(1);
+    ASSERT_TRUE(Pooled(hit));
+    ASSERT_EQ(pool->Spawn(prefab, {}, 0), hit);
+    EXPECT_GT(puff->particleCount(), 0);
+}
+
 TEST_F(Effects, TheVictoryEffectSitsAScreenHalfAboveTheTransformAtZeroDepth) {
     GameObject* screen = scene.CreateObject("Screen");
     screen->transform().SetLocalPosition({1.5f, -2, 7});
