@@ -159,6 +159,10 @@ void EventSystem::Process(Scene& scene) {
 }
 
 GameObject* EventSystem::Raycast(Scene& scene, Vec2 screen) {
+    // Nothing off the screen can be touched (a page of a scroller resting elsewhere, say).
+    if (screen.x < 0 || screen.y < 0 || screen.x >= float(Screen::width) ||
+        screen.y >= float(Screen::height))
+        return nullptr;
     UiTraversal::DrawnCanvases(scene, gCanvases);
     for (size_t ci = gCanvases.size(); ci-- > 0;) {
         gTargets.clear();

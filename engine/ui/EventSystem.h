@@ -20,11 +20,13 @@ class EventSystem {
   public:
     // Lays the scene's canvases out, then delivers this frame's pointer events.
     static void Process(Scene& scene);
-    // The topmost raycast target under a screen point (pixels, y down), or null.
+    // The topmost raycast target under a screen point (pixels, y down), or null (also for a point
+    // off the screen).
     static GameObject* Raycast(Scene& scene, Vec2 screen);
     // The visible (active, on a shown canvas), interactable button of that name that a click at its
     // centre reaches, or null with the reason: "no button NAME", "NAME is not interactable",
-    // "NAME is hidden", or "NAME is covered by OTHER".
+    // "NAME is hidden" (inactive, on a hidden canvas, collapsed or off the screen), or "NAME is
+    // covered by OTHER".
     static GameObject* FindButton(Scene& scene, std::string_view name, std::string& whyNot);
     // Centre of a UI object on the screen, in screen pixels (y down), as laid out now.
     static Vec2 ScreenCenterOf(GameObject& uiObject);

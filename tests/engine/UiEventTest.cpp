@@ -167,6 +167,7 @@ TEST(UiEventTest, FindButtonGivesTheReasonAButtonCannotBeClicked) {
     Button* unlock = clicks.Add(ui, "ButtonUnlock", shop->gameObject(), {300, 0});
     Button* hidden = clicks.Add(ui, "ButtonBack", home->gameObject(), {-300, 0});
     Button* mask = clicks.Add(ui, "Mask", shop->gameObject(), {0, 400}, {1080, 300});
+    clicks.Add(ui, "ButtonNextPage", home->gameObject(), {1300, 0});  // off the screen
     unlock->SetInteractable(false);
     hidden->gameObject().SetActive(false);
     (void)mask;
@@ -180,6 +181,7 @@ TEST(UiEventTest, FindButtonGivesTheReasonAButtonCannotBeClicked) {
         {"ButtonNone", "no button ButtonNone"},
         {"ButtonUnlock", "ButtonUnlock is not interactable"},
         {"ButtonBack", "ButtonBack is hidden"},
+        {"ButtonNextPage", "ButtonNextPage is hidden"},
         {"ButtonSetting", "ButtonSetting is covered by Mask"},
     };
     for (const Case& c : cases) {
