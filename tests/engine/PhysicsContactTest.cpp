@@ -1,4 +1,5 @@
 #include <box2d/b2_body.h>
+#include <box2d/b2_contact.h>
 #include <box2d/b2_world.h>
 
 #include <algorithm>
@@ -98,6 +99,43 @@ TEST_F(PhysicsTest, ChildColliderTellsItsOwnObjectAndTheBodys) {
     EXPECT_EQ(Heard(wall).hits[0].rigidbody, rb);
     // The head hit at its own height: it rides the body one unit up.
     EXPECT_NEAR(Heard(wall).hits[0].point.y, 1, 0.1f);
+}
+
+TEST_F(PhysicsTest, TriggerIsHeardButPushesNothing) {
+    GameObject* pickup = Box("Pickup", {0, 0}, {2, 0.5f}, "BulletPlus");
+    pickup->GetComponent<BoxCollider2D>()->SetTrigger(true);
+    Rigidbody2D* ball = Ball("Ball", {0, 1});
+    Frames(40);
+    ASSERT_EQ(Heard(ball).tags, std::vector<std::string>{"BulletPlus"});
+    EXPECT_TRUE(Heard(ball).hits[0].trigger);
+    EXPECT_NEAR(Heard(ball).hits[0].point.x, 0, 0.3f);
+    EXPECT_EQ(Heard(pickup).tags, std::vector<std::string>{"Ball"});
+    EXPECT_LT(ball->position().y, -1);  // fell straight through
+}
+
+// A ground outline too long for one Box2D polygon is cut into pieces; a ball resting where
+// pieces meet touches several of them but the ground only once.
+TEST_F(PhysicsTest, PiecesOfOneColliderTouchOnce) {
+    GameObject* ground = Object("Ground", {0, 0}, "Ground");
+    std::vector<Vec2> outline;
+    for (int x = -4; x <= 4; ++x)
+        outline.push_back({float(x), 0.1f * float(x * x) / 16});
+    outline.push_back({4, -1});
+    outline.push_back({-4, -1});
+    auto* poly = ground->AddComponent<PolygonCollider2D>();
+    poly->SetPoints(outline);
+    ground->AddComponent<Recorder>();
+    world.SyncTransforms();
+    EXPECT_GT(poly->fixtures().size(), 1u);
+    Rigidbody2D* ball = Ball("Ball", {0, 0.6f});
+    Frames(90);
+    int touching = 0;
+    for (b2ContactEdge* e = ball->body()->GetContactList(); e; e = e->next)
+        touching += e->contact->IsTouching();
+    EXPECT_GE(touching, 2) << "the ball does not sit on a seam";
+    EXPECT_NEAR(ball->position().y, 0.25f, 0.02f);
+    EXPECT_EQ(Heard(ball).tags, std::vector<std::string>{"Ground"});
+    EXPECT_EQ(Heard(ground).tags.size(), 1u);
 }
 
 enum class Act { Destroy, DestroyImmediate, Deactivate };
