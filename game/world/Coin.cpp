@@ -95,11 +95,8 @@ void Coin::FlyToCounter() {
     if (sprite) tw::ColorTo(*sprite, eng::Color{1, 1, 1, 0.5f}, d).SetEase(tw::Ease::Linear);
     GamePlayController* play = GamePlayController::Instance;
     eng::Transform* counter = play ? CounterOf(*play) : nullptr;
-    if (!counter) {
-        Arrive();
-        return;
-    }
-    eng::Vec3 at = counter->position();
+    // With no counter on screen the coin still takes its flight's time, where it is.
+    eng::Vec3 at = counter ? counter->position() : transform().position();
     tw::Move(transform(), {at.x, at.y, 0}, d).SetEase(tw::Ease::Linear).OnComplete([this] {
         Arrive();
     });

@@ -10,6 +10,7 @@
 #include "engine/object/Random.h"
 #include "engine/object/Scene.h"
 #include "engine/object/Time.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/VectorSprite.h"
 #include "engine/tween/TweenSystem.h"
@@ -50,12 +51,15 @@ class WorldTest : public ::testing::Test {
     }
     virtual std::string Root() const { return {}; }
 
-    // Whole frames of the game's order: update, tweens, late update, destroys.
+    // Whole frames of the game's order: update, tweens, physics (when a test made a world), late
+    // update, destroys.
     void Frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) {
             eng::Time::Advance(dt);
             scene.Update(eng::Time::deltaTime);
             tweens.Update(eng::Time::deltaTime, dt);
+            if (eng::PhysicsWorld* world = eng::PhysicsWorld::Current())
+                world->Step(eng::Time::deltaTime);
             scene.LateUpdate(eng::Time::deltaTime);
             scene.FlushDestroyed();
         }
