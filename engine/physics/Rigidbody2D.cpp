@@ -100,11 +100,14 @@ void Rigidbody2D::SyncFromTransform() {
     if (now.position != synced_.position || now.angle != synced_.angle)
         body_->SetTransform({now.position.x, now.position.y}, now.angle);
     synced_ = now;
+    stepStart_ = {body_->GetPosition().x, body_->GetPosition().y, body_->GetAngle()};
 }
 
 void Rigidbody2D::WriteBack() {
     if (!body_ || !body_->IsEnabled() || type_ == BodyType::Static) return;
     b2Vec2 p = body_->GetPosition();
+    // A body the step left alone leaves its transform exactly as it was.
+    if (stepStart_ == Vec3{p.x, p.y, body_->GetAngle()}) return;
     ApplyBodyPose(transform(), synced_, {p.x, p.y}, body_->GetAngle());
     synced_ = PoseOf(transform());
 }

@@ -79,6 +79,7 @@ class Rigidbody2D : public Component {
     size_t worldIndex_ = 0;
     b2Body* body_ = nullptr;
     WorldPose synced_;
+    Vec3 stepStart_;  // body position and angle as the step began
     BodyType type_ = BodyType::Dynamic;
     Vec2 velocity_;
     float angularVelocity_ = 0;
