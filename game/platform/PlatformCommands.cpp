@@ -8,6 +8,7 @@
 #include "engine/object/GameObject.h"
 #include "game/platform/ChannelSdkReceiver.h"
 #include "game/platform/DeskSdkClient.h"
+#include "game/platform/MineSDKManager.h"
 #include "game/platform/PlatformScene.h"
 #include "game/platform/SDKManager.h"
 #include "game/screens/menu/UiTipsController.h"
@@ -31,9 +32,30 @@ std::string Toggle(const eng::DriverArgs& args, bool DeskSdkClient::Settings::*f
     return "ok";
 }
 
+// What a screen asks of the ad facade, by the word the driver uses for it.
+std::string Show(const eng::DriverArgs& args) {
+    MineSDKManager& ads = MineSDKManager::Instance();
+    const std::string_view kind = args.size() == 2 ? args[1] : "";
+    if (kind == "banner")
+        ads.ShowBanner("0");
+    else if (kind == "nobanner")
+        ads.HidenBanner();
+    else if (kind == "inter")
+        ads.ShowInters();
+    else if (kind == "native")
+        ads.ShowBigNative();
+    else if (kind == "video")
+        ads.ShowReward(nullptr);
+    else if (kind == "hidden")
+        ads.ShowHiddenVideo(nullptr);
+    else
+        return eng::Driver::Error("usage: sdk show banner|nobanner|inter|native|video|hidden");
+    return "ok";
+}
+
 std::string SdkCommand(const eng::DriverArgs& args) {
     if (args.empty())
-        return eng::Driver::Error("usage: sdk video|inter|native|hidden|result|inbound");
+        return eng::Driver::Error("usage: sdk video|inter|native|hidden|result|inbound|show");
     std::string_view what = args[0];
     if (what == "video") return Toggle(args, &DeskSdkClient::Settings::video);
     if (what == "inter") return Toggle(args, &DeskSdkClient::Settings::inters);
@@ -46,6 +68,7 @@ std::string SdkCommand(const eng::DriverArgs& args) {
         desk->settings.resultCode = std::string(args[1]);
         return "ok";
     }
+    if (what == "show") return Show(args);
     if (what == "inbound") {
         std::string data(args.Rest(1));
         if (data.empty()) return eng::Driver::Error("usage: sdk inbound JSON");

@@ -5,6 +5,7 @@
 #include "SdkLogCapture.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
+#include "engine/object/GameObject.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/DeskSdkClient.h"
 #include "game/platform/GlobalObject.h"
@@ -87,6 +88,27 @@ TEST_F(SdkDriver, InboundMessagesReachTheReceiver) {
     EXPECT_EQ(Run(R"(sdk inbound {"type":4,"msg":""})"), "ok");
     EXPECT_EQ(Run("sdk inbound not json").rfind("error: ignored: not JSON", 0), 0u);
     EXPECT_EQ(Run(R"(sdk inbound {"type":13,"msg":"true"})").rfind("error: ignored", 0), 0u);
+}
+
+TEST_F(SdkDriver, ShowAsksTheFacadeAsAScreenWould) {
+    auto shown = [this](const char* name) {
+        eng::GameObject* o = app.scene().FindByName(name);
+        return o && o->activeInHierarchy();
+    };
+    EXPECT_EQ(Run("sdk show banner"), "ok");
+    EXPECT_TRUE(shown("Banner"));
+    EXPECT_EQ(Run("sdk show nobanner"), "ok");
+    EXPECT_FALSE(shown("Banner"));
+    EXPECT_EQ(Run("sdk show inter"), "ok");
+    EXPECT_TRUE(shown("Inter"));
+    EXPECT_EQ(Run("click CloseInter"), "ok");
+    EXPECT_FALSE(shown("Inter"));
+    Run("sdk native off");
+    EXPECT_EQ(Run("sdk show native"), "ok");
+    EXPECT_FALSE(shown("BigNative"));
+    EXPECT_EQ(Run("sdk show video"), "ok");
+    EXPECT_TRUE(shown("Video"));
+    EXPECT_EQ(Run("sdk show bogus").rfind("error: ", 0), 0u);
 }
 
 TEST_F(SdkDriver, TheStateReportsTheShownToast) {
