@@ -10,6 +10,7 @@
 #include "game/platform/AndroidBridge.h"
 #include "game/platform/AndroidSdkClient.h"
 #include "game/platform/ChannelSdkReceiver.h"
+#include "game/platform/android/JniAndroidBridge.h"
 
 namespace game {
 
