@@ -108,18 +108,20 @@ FilePreferences::FilePreferences(std::string dataDir) : dir_(std::move(dataDir))
 
 void FilePreferences::Load() {
     RemoveStaleTemporaries(dir_);
+    std::error_code ec;
+    if (!fs::exists(path(), ec)) return;  // first start
     std::ifstream in(path(), std::ios::binary);
-    if (!in) return;  // first start
     std::stringstream text;
-    text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (in) text << in.rdbuf();
+    // A file we cannot open is as unreadable as one we cannot parse, and a flush would replace it.
+    auto parsed = in ? nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false)
+                     : nlohmann::json();
     if (parsed.is_object()) {
         values_ = std::move(parsed);
         return;
     }
     in.close();
     std::string aside = AsidePath(path());
-    std::error_code ec;
     fs::rename(path(), aside, ec);
     if (ec)
         Warn("cannot read " + path() + " and cannot move it aside: " + ec.message());
