@@ -15,11 +15,9 @@ std::string ADManager::ListenerName() const {
     return gameObject().name;
 }
 
+// Registers as soon as it wakes, so a banner asked for in the first frame of a scene still shows.
 void ADManager::Awake() {
     current_ = this;
-}
-
-void ADManager::Start() {
     for (ClientEventType type : kEvents)
         EventManager::Instance().RegisterClientEventListener(type, this);
     // A placeholder the player can close carries its close button inside it.

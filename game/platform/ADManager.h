@@ -27,7 +27,6 @@ class ADManager : public eng::Component, public IClientEventListener {
     void HideVideo();
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
 
   private:

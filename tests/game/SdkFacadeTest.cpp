@@ -196,7 +196,7 @@ class SdkDesk : public PlatformTest {
         ads->inter = panels["inter"];
         ads->video = panels["video"];
         ads->bigNative = panels["bigNative"];
-        Frames(1);  // ADManager starts and registers
+        Frames(1);
     }
     bool Shown(const char* name) { return panels[name]->activeSelf(); }
     std::map<std::string, eng::GameObject*> panels;
