@@ -152,6 +152,10 @@ class GamePlayController : public eng::Component {
   private:
     void PlaceEdgeWalls();
     void CarryEnemyOver();
+    // The ground template of a map number (1-based); null outside ListMap.
+    eng::GameObject* MapAt(int number) const;
+    // An enemy faces the hero: left when the hero's ground is the left one.
+    game::FaceDirection EnemyFacing() const;
     // The camera's move to a ground: zoom out, then travel there while zooming back in.
     void CameraToGround(Ground& ground, float zoomOut, float zoomOutTime, float travelTime,
                         float zoomInTime, std::function<void()> done);

@@ -17,6 +17,10 @@ class InputFilter : public eng::Component {
     void TouchInput();
     void ZoomCamera(float f);
     void OnPooling();
+
+  private:
+    // The end of the first tap's camera move: firing opens, or the tutorial's first aim starts.
+    void StartSequenceEnded();
 };
 
 // The play screen's full-screen tap control: any click on it is one tap.

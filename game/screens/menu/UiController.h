@@ -89,6 +89,12 @@ class UiController : public eng::Component {
     void BackUiHome();
     void EventUiDefailt();
     void EventUiVictory();
+
+  private:
+    // EffectLoad's black point: home and map close, the HUD shows and the run starts.
+    void BlackPointOfLoad();
+    // The play button's action while the chapter map screen is not there: the player's level.
+    void StartCurrentLevel();
 };
 
 }  // namespace game

@@ -1,0 +1,290 @@
+// The driver's fight commands (`start`, `shoot`) and the fight's members of `state`.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Application.h"
+#include "engine/app/Driver.h"
+#include "engine/object/Scene.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameSetup.h"
+#include "game/core/GamePlayController.h"
+#include "game/core/GunController.h"
+#include "game/core/InputFilter.h"
+#include "game/core/PlayerController.h"
+#include "game/data/DataManager.h"
+#include "game/screens/menu/UiController.h"
+#include "game/world/EnemyController.h"
+#include "game/world/Ground.h"
+
+namespace game {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using eng::Driver;
+
+constexpr int kLevelsPerChapter = 16;
+constexpr int kLastMap = 64;
+constexpr float kBulletSpeed = 50;  // what the hero's bullets fly at
+constexpr float kBulletRadius = 0.08f;
+constexpr float kAimReach = 60;
+
+GamePlayController* Play() {
+    return GamePlayController::Instance;
+}
+
+std::string StartCommand(const eng::DriverArgs& args) {
+    GamePlayController* play = Play();
+    if (!play || !play->UiController) return Driver::Error("the game scene is not loaded");
+    bool level = args.size() == 2 && args[0] == "level";
+    bool endless = args.size() == 1 && args[0] == "endless";
+    if (!level && !endless) return Driver::Error("usage: start level N | start endless");
+    if (play->GameState != GameState::Idle || play->UiController->Start)
+        return Driver::Error("a run is already on");
+    if (endless) {
+        play->GameMode = GameMode::Endless;
+    } else {
+        int64_t n = 0;
+        if (!Driver::ParseInt(args[1], n) || n < 1 || n > kLastMap)
+            return Driver::Error("the level is a number from 1 to 64");
+        play->GameMode = GameMode::Level;
+        play->LoadMap(int(n), int((n - 1) / kLevelsPerChapter + 1));
+    }
+    play->UiController->EffectLoad();
+    return "ok";
+}
+
+enum class Aim { Head, Body, Miss };
+
+// What the hero's gun would hit if it fired now: the centre pellet along the drawn barrel,
+// against the enemy as it will be when the bullet arrives (its velocity taken as constant, so
+// the cast runs in the enemy's frame).
+std::optional<Aim> AimNow(GamePlayController& play, eng::Vec2 enemyVelocity) {
+    PlayerController* hero = play.PlayerController.get();
+    GunController* gun = hero ? hero->Gun.get() : nullptr;
+    EnemyController* enemy = hero ? hero->Enemy.get() : nullptr;
+    eng::PhysicsWorld* world = eng::PhysicsWorld::Current();
+    if (!gun || !enemy || !world) return std::nullopt;
+    eng::Transform& muzzle =
+        gun->PositionShootBullet ? *gun->PositionShootBullet : gun->transform();
+    eng::Vec3 m = muzzle.position();
+    float speed = gun->ShotSpeed > 0 ? gun->ShotSpeed : kBulletSpeed;
+    eng::Vec2 dir = gun->BarrelDirection(0);
+    eng::Vec2 relative{dir.x * speed - enemyVelocity.x, dir.y * speed - enemyVelocity.y};
+    float len = std::sqrt(relative.x * relative.x + relative.y * relative.y);
+    if (len <= 0) return std::nullopt;
+    relative = {relative.x / len, relative.y / len};
+    eng::LayerMask mask = eng::kAllLayers;
+    try {
+        mask =
+            world->layers().GetMask({"Enemy", "EnemyHead", "Ground", "Wall", "Pickup", "MapGun"});
+    } catch (const std::exception&) {
+    }
+    auto hit = world->CircleCast({m.x, m.y}, kBulletRadius, relative, kAimReach, mask);
+    if (!hit || !hit->collider) return Aim::Miss;
+    eng::GameObject& struck = hit->collider->gameObject();
+    if (struck.GetComponentInParent<EnemyController>() != enemy) return Aim::Miss;
+    if (struck.tag == "EnemyHead") return Aim::Head;
+    if (struck.tag == "Enemy") return Aim::Body;
+    return Aim::Miss;
+}
+
+bool ReadyToFire(GamePlayController& play) {
+    InputFilter* input = play.InputFilter.get();
+    PlayerController* hero = play.PlayerController.get();
+    EnemyController* enemy = hero ? hero->Enemy.get() : nullptr;
+    return play.GameState == GameState::Running && input &&
+           input->gameObject().activeInHierarchy() && input->Zoom && input->CanShoot && hero &&
+           hero->Gun && enemy && enemy->Hp > 0 && enemy->DieState != EnemyState::Died;
+}
+
+std::string ShootCommand(eng::Application& app, const eng::DriverArgs& args) {
+    if (args.empty() || args.size() > 2)
+        return Driver::Error("usage: shoot head|body|miss [SECONDS]");
+    Aim want;
+    if (args[0] == "head")
+        want = Aim::Head;
+    else if (args[0] == "body")
+        want = Aim::Body;
+    else if (args[0] == "miss")
+        want = Aim::Miss;
+    else
+        return Driver::Error("usage: shoot head|body|miss [SECONDS]");
+    double seconds = 8;
+    if (args.size() == 2 &&
+        (!Driver::ParseFloat(args[1], seconds) || seconds <= 0 || seconds > 600))
+        return Driver::Error("SECONDS is a number of seconds above 0, at most 600");
+    if (!Play()) return Driver::Error("the game scene is not loaded");
+    if (app.paused()) return Driver::Error("the application is paused");
+
+    int64_t frames = int64_t(std::ceil(seconds / eng::Application::kFrameTime));
+    eng::Vec2 lastEnemy{};
+    bool seen = false;
+    for (int64_t i = 0; i <= frames && !app.quitting(); ++i) {
+        GamePlayController* play = Play();
+        if (!play) return Driver::Error("the game scene went away");
+        eng::Vec2 velocity{};
+        EnemyController* enemy =
+            play->PlayerController ? play->PlayerController->Enemy.get() : nullptr;
+        if (enemy) {
+            eng::Vec3 p = enemy->transform().position();
+            if (seen)
+                velocity = {(p.x - lastEnemy.x) / eng::Application::kFrameTime,
+                            (p.y - lastEnemy.y) / eng::Application::kFrameTime};
+            lastEnemy = {p.x, p.y};
+            seen = true;
+        } else {
+            seen = false;
+        }
+        if (ReadyToFire(*play) && AimNow(*play, velocity) == want) {
+            app.Tap(eng::Application::ReferenceToScreen(app.defaultTapPoint()));
+            return "ok";
+        }
+        if (i < frames) app.RunFrame();
+    }
+    return Driver::Error("timeout");
+}
+
+Json Position(const eng::Transform& tf) {
+    eng::Vec3 p = tf.position();
+    return Json{{"x", p.x}, {"y", p.y}};
+}
+
+void AddHero(Json& state, GamePlayController& play) {
+    PlayerController* hero = play.PlayerController.get();
+    if (!hero) {
+        state["hero"] = nullptr;
+        return;
+    }
+    Json h;
+    h["Hp"] = hero->Hp;
+    h["CountPeotect"] = hero->CountPeotect;
+    h["DieState"] = EnumName(hero->ĐieState);
+    eng::Vec3 p = hero->transform().position();
+    h["x"] = p.x;
+    h["y"] = p.y;
+    h["gun"] = hero->Gun ? Json(EnumName(hero->Gun->GunName)) : Json(nullptr);
+    h["GunState"] = hero->Gun ? Json(EnumName(hero->Gun->State)) : Json(nullptr);
+    state["hero"] = h;
+}
+
+void AddEnemy(Json& state, GamePlayController& play) {
+    EnemyController* enemy = play.PlayerController ? play.PlayerController->Enemy.get() : nullptr;
+    if (!enemy || !enemy->gameObject().activeInHierarchy()) {
+        state["enemy"] = nullptr;
+        return;
+    }
+    Json e;
+    e["Type"] = EnumName(enemy->Type);
+    e["Hp"] = enemy->Hp;
+    e["DieState"] = EnumName(enemy->DieState);
+    eng::Vec3 p = enemy->transform().position();
+    e["x"] = p.x;
+    e["y"] = p.y;
+    Ground* ground = enemy->gameObject().GetComponentInParent<Ground>();
+    if (!ground) ground = play.GroundEnemy.get();
+    e["AiType"] = ground ? Json(EnumName(ground->AiType)) : Json(nullptr);
+    state["enemy"] = e;
+}
+
+void AddRecord(Json& state) {
+    if (!DataManager::Instance) {
+        state["record"] = nullptr;
+        return;
+    }
+    const PlayerDataContain& r = DataManager::Instance->Data();
+    state["record"] = Json{{"Coin", r.Coin},
+                           {"Level", r.Level},
+                           {"BestSore", r.BestSore},
+                           {"CurrentGun", EnumName(r.CurrentGun)},
+                           {"CurrentPlayer", EnumName(r.CurrentPlayer)},
+                           {"CurrentChapter", r.Chapter.CurrentChapter},
+                           {"ChapterProcess", r.Chapter.ChapterProcess},
+                           {"TutorialCOmplete", r.GameSetting.TutorialCOmplete}};
+}
+
+// The shown root canvases, bottom to top (sort order, then creation).
+Json Screens(eng::Scene& scene) {
+    std::vector<eng::Canvas*> shown;
+    for (eng::Component* c : scene.allComponents())
+        if (auto* canvas = dynamic_cast<eng::Canvas*>(c);
+            canvas && canvas->isRootCanvas() && canvas->IsShown())
+            shown.push_back(canvas);
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](eng::Canvas* a, eng::Canvas* b) { return a->sortOrder < b->sortOrder; });
+    Json names = Json::array();
+    for (eng::Canvas* canvas : shown)
+        names.push_back(canvas->gameObject().name);
+    return names;
+}
+
+void AddState(eng::Application& app, Json& state) {
+    if (GamePlayController* play = Play()) {
+        GamePlayController& p = *play;
+        state["GameState"] = EnumName(p.GameState);
+        state["GameMode"] = EnumName(p.GameMode);
+        state["IndexMap"] = p.IndexMap;
+        state["CurrentMap"] = p.CurrentMap;
+        state["CountMapEndless"] = p.CountMapEndless;
+        state["CountBossEndLess"] = p.CountBossEndLess;
+        state["CountEnemy"] = p.CountEnemy;
+        state["Bosslife"] = p.Bosslife;
+        state["OnStart"] = p.OnStart;
+        state["MaxBullet"] = p.MaxBullet;
+        state["X2Damge"] = p.X2Damge;
+        state["XCoin"] = p.XCoin;
+        state["CurrentCoin"] = p.CurrentCoin;
+        state["CurrentScore"] = p.CurrentScore;
+        state["TotalHeadShoot"] = p.TotalHeadShoot;
+        state["HeadShootAddHp"] = p.HeadShootAddHp;
+        state["CountIndexMapEnless"] = p.CountIndexMapEnless;
+        state["grounds"] = p.ListGround.size();
+        AddHero(state, p);
+        AddEnemy(state, p);
+        if (p.CameraTf && p.Cam) {
+            Json cam = Position(*p.CameraTf);
+            cam["size"] = p.Cam->orthographicSize;
+            state["camera"] = cam;
+        } else {
+            state["camera"] = nullptr;
+        }
+        if (InputFilter* input = p.InputFilter.get())
+            state["input"] = Json{{"CanShoot", input->CanShoot},
+                                  {"Zoom", input->Zoom},
+                                  {"TabtoStart", input->TabtoStart}};
+        else
+            state["input"] = nullptr;
+        AddRecord(state);
+    }
+    state["screens"] = Screens(app.scene());
+    Json stack = Json::array();
+    if (UiController::Instance)
+        for (auto& screen : UiController::Instance->CurrentUi)
+            if (screen) stack.push_back(screen->name);
+    state["stack"] = stack;
+}
+
+}  // namespace
+
+void RegisterFightCommands(eng::Application& app) {
+    Driver& d = app.driver();
+    d.Register("start", "start level N | start endless",
+               "what the map screen's play button does for level N (chapter of N), or what the "
+               "endless button does past its level gate",
+               StartCommand);
+    d.Register("shoot", "shoot head|body|miss [SECONDS]",
+               "runs frames until the centre pellet fired now would meet the enemy's head, its "
+               "body or no part of it (a moving enemy led by its velocity), then taps; error: "
+               "timeout after SECONDS (default 8)",
+               [&app](const eng::DriverArgs& args) { return ShootCommand(app, args); });
+    d.AddStateProvider([&app](Json& state) { AddState(app, state); });
+}
+
+}  // namespace game
