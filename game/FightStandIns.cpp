@@ -1,8 +1,7 @@
-// Weak stand-ins for the parts of the fight whose code has not landed yet (grounds, enemies, the
-// HUD and its notices), so that the conductor, its tests and the program link. Each does
+// Weak stand-ins for the parts of the fight whose code has not landed yet (grounds, enemies and the
+// HUD's notices), so that the conductor, its tests and the program link. Each does
 // nothing. Delete a class's block as soon as its own .cpp exists: the linker takes a library
 // member only for a symbol still undefined, so a stand-in left in place can hide the real one.
-#include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/world/EnemyController.h"
 #include "game/world/Ground.h"
@@ -23,30 +22,6 @@ SKYSHOT_STAND_IN void EnemyController::Attack() {}
 SKYSHOT_STAND_IN void EnemyController::LoadData() {}
 SKYSHOT_STAND_IN void EnemyController::OnLife() {}
 SKYSHOT_STAND_IN void EnemyController::TakeDamage(int) {}
-
-SKYSHOT_STAND_IN void UiHeartBar::Start() {}
-SKYSHOT_STAND_IN void UiHeartBar::Onshow() {
-    UiBase::Onshow();
-}
-SKYSHOT_STAND_IN void UiHeartBar::BossEffect() {}
-SKYSHOT_STAND_IN void UiHeartBar::BulletMissDisable() {}
-SKYSHOT_STAND_IN void UiHeartBar::BulletMissEffect() {}
-SKYSHOT_STAND_IN void UiHeartBar::BulletPolling() {}
-SKYSHOT_STAND_IN void UiHeartBar::CheckInfo() {}
-SKYSHOT_STAND_IN void UiHeartBar::EffectTextCreep(bool) {}
-SKYSHOT_STAND_IN void UiHeartBar::EffectTextHeadShoot() {}
-SKYSHOT_STAND_IN void UiHeartBar::EndEffectX2DamgeAnim() {}
-SKYSHOT_STAND_IN void UiHeartBar::EnemyTakeDamge(eng::Vec3, int) {}
-SKYSHOT_STAND_IN void UiHeartBar::EventProtectEndless() {}
-SKYSHOT_STAND_IN void UiHeartBar::EventUiShoot() {}
-SKYSHOT_STAND_IN void UiHeartBar::FillHeartHp(int) {}
-SKYSHOT_STAND_IN void UiHeartBar::FillHpPlayer(int) {}
-SKYSHOT_STAND_IN void UiHeartBar::FillHpPlayerRevivalEndless() {}
-SKYSHOT_STAND_IN void UiHeartBar::HeadShoot(eng::Vec3, int) {}
-SKYSHOT_STAND_IN void UiHeartBar::InfoLevel() {}
-SKYSHOT_STAND_IN void UiHeartBar::OnPooling() {}
-SKYSHOT_STAND_IN void UiHeartBar::PlayerTakeDamge(eng::Vec3, int) {}
-SKYSHOT_STAND_IN void UiHeartBar::RanomColor(int) {}
 
 SKYSHOT_STAND_IN void UiNotEnoughtBullet::Onshow() {
     UiBase::Onshow();
