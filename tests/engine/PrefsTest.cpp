@@ -131,6 +131,18 @@ TEST_F(PrefsFileTest, UnreadableStoreIsMovedAsideAndTheGameStartsEmpty) {
     }
 }
 
+TEST_F(PrefsFileTest, AStoreThatCannotBeOpenedIsMovedAsideToo) {
+    fs::create_directories(dir / "prefs.json");
+    eng::FilePreferences p(dir.string());
+    p.SetInt("Level", 2);
+    ASSERT_TRUE(p.Flush());
+    auto names = Names();
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_EQ(names[0], "prefs.json");
+    EXPECT_EQ(names[1].rfind("prefs.json.bad-", 0), 0u);
+    EXPECT_EQ(eng::FilePreferences(dir.string()).GetInt("Level"), 2);
+}
+
 TEST_F(PrefsFileTest, KeepAsideCopiesTheValueWithoutReplacingEarlierCopies) {
     eng::FilePreferences p(dir.string());
     p.SetString("DataPlayer", "not base64 !");
