@@ -116,6 +116,27 @@ TEST_F(DataAsset, TheTutorialRewardIsLockedAndFreeByLevel) {
     EXPECT_EQ(record().Guns[size_t(gun->GunName)].GunStatus, GunStatus::Lock);
 }
 
+TEST_F(DataAsset, EachVictoryOffersAtMostOneGunAndOneCostume) {
+    // The level-unlock screen takes the first row whose gate is the opened level: a gate used
+    // twice would hide the second item from it. The special-offer items (27 to 30) come only from
+    // the reward store, never from a level.
+    std::set<int> gunGates, costumeGates;
+    for (int i = 1; i < 32; ++i) {
+        int gun = tables().Guns[i].LevelUnlock, costume = tables().DataPlayer[i].LevelUnlock;
+        if (i >= 27 && i <= 30) {
+            EXPECT_EQ(gun, 0) << i;
+            EXPECT_EQ(costume, 0) << i;
+            continue;
+        }
+        EXPECT_GE(gun, 2) << i;
+        EXPECT_LE(gun, 64) << i;
+        EXPECT_GE(costume, 2) << i;
+        EXPECT_LE(costume, 64) << i;
+        EXPECT_TRUE(gunGates.insert(gun).second) << "gun gate " << gun;
+        EXPECT_TRUE(costumeGates.insert(costume).second) << "costume gate " << costume;
+    }
+}
+
 TEST_F(DataAsset, MissionsAreParallelToTheRecord) {
     ASSERT_EQ(record().Mission.size(), 7u);
     ASSERT_EQ(tables().Mission.size(), 7u);
