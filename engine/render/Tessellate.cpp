@@ -22,16 +22,22 @@ void Fan(Mesh& m, size_t first, size_t count) {
         if (p[i].y > p[top].y) top = i;
     size_t a = (top + 1) % count, b = (top + count - 1) % count;  // down either side
     m.indices.insert(m.indices.end(), {int(first + top), int(first + a), int(first + b)});
+    // The steps down each side go in two runs: SDL's software path turns neighbouring triangles
+    // that make an axis-aligned rectangle into a filled rectangle, rounded its own way, which can
+    // leave a row of pixels open against the rest of the shape.
+    static thread_local std::vector<int> otherSide;
+    otherSide.clear();
     for (size_t done = 1; done < count - 2; ++done) {
         size_t na = (a + 1) % count, nb = (b + count - 1) % count;
         if (p[na].y >= p[nb].y) {
             m.indices.insert(m.indices.end(), {int(first + a), int(first + na), int(first + b)});
             a = na;
         } else {
-            m.indices.insert(m.indices.end(), {int(first + b), int(first + a), int(first + nb)});
+            otherSide.insert(otherSide.end(), {int(first + b), int(first + a), int(first + nb)});
             b = nb;
         }
     }
+    m.indices.insert(m.indices.end(), otherSide.begin(), otherSide.end());
 }
 
 float SignedArea(std::span<const Vec2> p) {

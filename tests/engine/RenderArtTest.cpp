@@ -128,7 +128,8 @@ TEST_F(GameArt, BoardOfEverySprite) {
     auto names = SpriteLibrary::AllNames();
     int id = Renderer::AddOverlayPass([&](Scene&, DrawList& list) {
         const int cols = 8;
-        const float w = 1080.0f / cols, h = 150;
+        const float w = 1080.0f / cols;
+        const float h = std::min(150.0f, 1920.0f / float((names.size() + cols - 1) / cols));
         for (size_t i = 0; i < names.size(); ++i) {
             float x = w * float(i % cols), y = h * float(i / cols);
             Rect cell{x + 10, y + 8, w - 20, h - 46};
@@ -149,7 +150,6 @@ TEST_F(GameArt, BoardOfEverySprite) {
     Renderer::RemoveOverlayPass(id);
     std::string error;
     EXPECT_TRUE(renderer->SavePng("/tmp/render_artboard.png", error)) << error;
-    EXPECT_LE(names.size(), 8u * 12u) << "the board has room for 96 sprites";
 }
 
 TEST(RenderText, CachesEachTextOnceAndNamesTheFontSetting) {
