@@ -24,8 +24,8 @@ struct PersistenceObjects {
 // Creates the persistent "GameManager" object and the "DataManager" object (with the mission
 // controller) in the scene, and loads or creates the progress record from the current
 // preferences store (set the store first). The pause and quit saves then follow the scene's
-// BroadcastApplicationPause/Quit. Until the gameplay controller exists, this is the start-up
-// step that runs DataManager::CheckDataDefault.
+// BroadcastApplicationPause/Quit. The record is loaded here at once (DataManager::loaded()
+// tells the gameplay controller that its own start-up call is already done).
 PersistenceObjects CreatePersistenceObjects(eng::Scene& scene);
 
 }  // namespace game
