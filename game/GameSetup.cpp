@@ -255,14 +255,4 @@ void RegisterGame(eng::Application& app) {
     InstallPlatform(app);
 }
 
-// Stand-ins until the ground and HUD registrations exist, so that everything links. A
-// strong definition in the owner's file replaces the weak one only when the linker takes that
-// file from the library for another reason, so delete the stand-in when the file lands.
-__attribute__((weak)) void RegisterWorldComponents() {
-    eng::Log::Warn("the ground and enemy components are not registered yet");
-}
-__attribute__((weak)) void RegisterHudComponents() {
-    eng::Log::Warn("the HUD components are not registered yet");
-}
-
 }  // namespace game
