@@ -59,6 +59,13 @@ class BulletPlus : public eng::Component {
     void Animation();
     void LightAnimation();
     void AnimationTakeBullet();
+
+    // A pickup is armed whenever its ground comes into play.
+    void OnEnable() override;
+
+  private:
+    // Finds the pickup's own sprite and collider and remembers its scale, once.
+    void Bind();
 };
 
 }  // namespace game
