@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiCoordinates.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
@@ -36,9 +37,22 @@ SoundController* Sound(GamePlayController* play) {
 eng::Transform* CounterOf(GamePlayController& play) {
     UiController* ui = play.UiController.get();
     if (!ui) return nullptr;
-    if (play.GameState != GameState::Idle)
-        return ui->UiHeartBar ? ui->UiHeartBar->CoinTf.get() : nullptr;
+    if (play.GameState != GameState::Idle) {
+        UiHeartBar* hud = ui->UiHeartBar.get();
+        if (!hud) return nullptr;
+        // A HUD that names no separate target has its coin icon as the target.
+        if (hud->CoinTf) return hud->CoinTf.get();
+        return hud->ImageCoin ? &hud->ImageCoin->transform() : nullptr;
+    }
     return ui->ImageCoin ? &ui->ImageCoin->transform() : nullptr;
+}
+
+// The world point a coin flies to: a counter on the HUD is where it shows on screen.
+eng::Vec3 WorldPositionOf(eng::Transform& counter, GamePlayController& play) {
+    eng::Camera* cam = play.Cam ? play.Cam.get() : eng::Camera::main();
+    if (cam && counter.gameObject().rectTransform())
+        return eng::UiToWorldPosition(*cam, counter.gameObject());
+    return counter.position();
 }
 
 // The tenth coin of a fight's burst: the camera zooms out, then play goes on (now or once the
@@ -96,7 +110,7 @@ void Coin::FlyToCounter() {
     GamePlayController* play = GamePlayController::Instance;
     eng::Transform* counter = play ? CounterOf(*play) : nullptr;
     // With no counter on screen the coin still takes its flight's time, where it is.
-    eng::Vec3 at = counter ? counter->position() : transform().position();
+    eng::Vec3 at = counter ? WorldPositionOf(*counter, *play) : transform().position();
     tw::Move(transform(), {at.x, at.y, 0}, d).SetEase(tw::Ease::Linear).OnComplete([this] {
         Arrive();
     });

@@ -3,8 +3,10 @@
 #include <string>
 #include "engine/assets/FieldBinding.h"
 
+#include "engine/render/Camera.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiCoordinates.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/screens/ingame/UiHeartBar.h"
@@ -29,6 +31,12 @@ eng::Transform* EffectParent() {
     return hud ? hud->ParentEffect.get() : nullptr;
 }
 
+eng::Camera* WorldCamera() {
+    GamePlayController* play = GamePlayController::Instance;
+    if (play && play->Cam) return play->Cam.get();
+    return eng::Camera::main();
+}
+
 eng::Color WithAlpha(eng::Color c, float a) {
     c.a = a;
     return c;
@@ -38,8 +46,8 @@ eng::Color WithAlpha(eng::Color c, float a) {
 
 void TextTakeDamgeEffect::OnStart(eng::Vec3 pos, int damge) {
     KillTweens();
-    transform().SetPosition(pos);
     if (eng::Transform* parent = EffectParent()) transform().SetParent(parent, true);
+    PlaceAt(pos);
     gameObject().SetActive(true);
     if (TextEffect) {
         TextEffect->text = std::to_string(-damge);
@@ -52,16 +60,32 @@ void TextTakeDamgeEffect::OnStart(eng::Vec3 pos, int damge) {
         .SetEase(tw::Ease::Linear)
         .OnComplete([this] {
             tw::Fade(*TextEffect, 0, 0.5f).SetEase(tw::Ease::Linear);
-            tw::MoveY(transform(), transform().position().y + 0.5f, 0.5f)
+            tw::MoveLocalY(transform(), transform().localPosition().y + rise_, 0.5f)
                 .SetEase(tw::Ease::Linear)
                 .OnComplete([this] { Finish(); });
         });
 }
 
+void TextTakeDamgeEffect::PlaceAt(eng::Vec3 pos) {
+    // The positions given are the world's; a text on the HUD goes where it shows over them, and
+    // its rise of half a world unit is measured there too.
+    eng::Transform* parent = transform().parent();
+    eng::Camera* cam = WorldCamera();
+    if (parent && cam && gameObject().rectTransform() && parent->gameObject().rectTransform()) {
+        eng::Vec2 at = eng::WorldToUiLocal(*cam, pos, *parent);
+        eng::Vec2 above = eng::WorldToUiLocal(*cam, pos + eng::Vec3{0, kRise, 0}, *parent);
+        transform().SetLocalPosition({at.x, at.y, 0});
+        rise_ = above.y - at.y;
+        return;
+    }
+    transform().SetPosition(pos);
+    rise_ = transform().parent() ? kRise / transform().parent()->lossyScale().y : kRise;
+}
+
 void TextTakeDamgeEffect::MissEffect(eng::Vec3 pos, const std::string& s) {
     KillTweens();
     if (eng::Transform* parent = EffectParent()) transform().SetParent(parent, true);
-    transform().SetPosition(pos);
+    PlaceAt(pos);
     ShowStatus(s);
 }
 

@@ -24,9 +24,13 @@ class TextTakeDamgeEffect : public eng::Component {
 
   private:
     void Finish();
+    void PlaceAt(eng::Vec3 pos);
     void ShowStatus(const std::string& s);
     // A text shown again while its last animation runs starts over.
     void KillTweens();
+
+    static constexpr float kRise = 0.5f;  // world units the number rises as it fades
+    float rise_ = kRise;                  // the same in its parent's units
 };
 
 }  // namespace game

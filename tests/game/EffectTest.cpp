@@ -1,8 +1,15 @@
 #include "PoolFixture.h"
+#include "engine/platform/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiCoordinates.h"
+#include "game/core/GamePlayController.h"
 #include "game/screens/ingame/UiBulletEffect.h"
+#include "game/screens/ingame/UiHeartBar.h"
+#include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
 #include "game/world/TextTakeDamgeEffect.h"
 
@@ -257,6 +264,39 @@ TEST_F(DamageText, AStatusTextHoldsForOnePointSixSeconds) {
     EXPECT_FLOAT_EQ(text->transform().localScale().x, 0);
     Run(2);
     EXPECT_FALSE(text->activeSelf());  // parking stopped its show
+}
+
+TEST_F(DamageText, OnTheHudANumberShowsOverItsWorldPointAndRisesHalfAUnit) {
+    eng::Screen::width = 1080;
+    eng::Screen::height = 1920;
+    auto* cam = scene.CreateObject("Camera")->AddComponent<eng::Camera>();
+    cam->transform().SetLocalPosition({1, -1, 0});
+    GameObject* canvas = scene.CreateObject("Hud", nullptr, true);
+    canvas->AddComponent<eng::Canvas>();
+    GameObject* effects = scene.CreateObject("ParentEffect", &canvas->transform(), true);
+    effects->rectTransform()->anchoredPosition = {-200, 300};
+
+    // Only the fields the text reads: the conductor, the screen hub and the HUD stay asleep.
+    GameObject* holder = scene.CreateObject("Controllers");
+    holder->SetActive(false);
+    auto* play = holder->AddComponent<game::GamePlayController>();
+    auto* ui = holder->AddComponent<game::UiController>();
+    auto* hud = holder->AddComponent<game::UiHeartBar>();
+    play->Cam = cam;
+    play->UiController = ui;
+    ui->UiHeartBar = hud;
+    hud->ParentEffect = &effects->transform();
+    game::GamePlayController::Instance = play;
+
+    GameObject* text = Copy();
+    text->GetComponent<game::TextTakeDamgeEffect>()->OnStart({2, 3, 0}, 10);
+    EXPECT_EQ(text->transform().parent(), &effects->transform());
+    Vec3 shown = eng::UiToWorldPosition(*cam, *text);
+    EXPECT_NEAR(shown.x, 2, 0.01f);
+    EXPECT_NEAR(shown.y, 3, 0.01f);
+    Run(1.25f);
+    EXPECT_NEAR(eng::UiToWorldPosition(*cam, *text).y, 3.25f, 0.02f);
+    game::GamePlayController::Instance = nullptr;
 }
 
 }  // namespace

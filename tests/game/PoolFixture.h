@@ -15,6 +15,7 @@
 #include "engine/render/VectorSprite.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UiComponents.h"
+#include "game/core/GamePlayController.h"
 #include "game/world/SmartPool.h"
 #include "game/world/WorldRegistration.h"
 
@@ -43,6 +44,7 @@ class WorldTest : public ::testing::Test {
         pool = poolObject->AddComponent<game::SmartPool>();
     }
     void TearDown() override {
+        game::GamePlayController::Instance = nullptr;  // a test may have set one up
         for (eng::GameObject* r : std::vector<eng::GameObject*>(scene.roots()))
             scene.DestroyImmediate(r);
         eng::Resources::Clear();
