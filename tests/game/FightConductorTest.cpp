@@ -149,6 +149,43 @@ TEST_F(FightMaps, EndlessStartsOnMapOneAndNeverPassesMap64) {
     EXPECT_EQ(p.Map.get(), map(64));
 }
 
+TEST_F(FightMaps, RetryStartsANewRunOnTheSameMapWithoutTheHomeScreen) {
+    game::GamePlayController& p = *c.play;
+    p.GameMode = GameMode::Level;
+    p.LoadMap(5, 1);
+    p.StartGame();
+    p.CountMapEndless = p.CurrentMap = 7;  // two maps further on when the hero died
+    game::GameManager::Instance->ReTry = true;
+    p.BackHome(false);
+    EXPECT_EQ(p.GameState, GameState::Running);
+    EXPECT_EQ(p.IndexMap, 5);
+    EXPECT_EQ(p.CountMapEndless, 5);
+    EXPECT_EQ(p.CurrentMap, 5);
+    EXPECT_EQ(p.Map.get(), map(5));
+    EXPECT_FALSE(game::GameManager::Instance->ReTry);
+}
+
+TEST(FightConductor, NextAfterAWinOpensTheMapScreenAndLeavesTheSkyBlack) {
+    Conductor c;
+    eng::GameObject* hub = c.Object("UiController");
+    auto* ui = hub->AddComponent<game::UiController>();
+    c.play->UiController = ui;
+    eng::GameObject* mapScreen = c.Object("UiMap");
+    auto* map = mapScreen->AddComponent<game::UiBase>();
+    map->UiCanvans = mapScreen->AddComponent<eng::Canvas>();
+    map->UiCanvans->SetEnabled(false);
+    ui->UiMap = map;
+    c.play->ColorCamHome = eng::Color::Hex("#7FCBEF");
+    c.Wake();
+    c.play->StartGame();
+    game::GameManager::Instance->NextLevel = true;
+    c.play->BackHome(false);
+    EXPECT_EQ(c.play->GameState, GameState::Idle);
+    EXPECT_TRUE(map->shown());
+    EXPECT_EQ(c.cam->backgroundColor, (eng::Color{0, 0, 0, 1}));
+    EXPECT_FALSE(game::GameManager::Instance->NextLevel);
+}
+
 TEST(FightConductor, TripleHeadshotBonusEndsWithoutGoingBelowItsFloors) {
     struct Case {
         int xCoin, x2, protect;
