@@ -66,6 +66,8 @@ class UiHeartBar : public UiBase {
     eng::Vec3 PosTextHeadShoot;
     int TotalCreepOnLevel = 0;
     int IndexBoss = 0;
+    // The damage-number template a headshot takes its copies of from the pool.
+    eng::Ref<eng::GameObject> DamageTextTemplate;
 
     void Start() override;
 
@@ -99,6 +101,13 @@ class UiHeartBar : public UiBase {
     void RanomColor(int i);
     void BulletMissEffect();
     void BulletMissDisable();
+
+  private:
+    // The canvas the HUD switches on and off.
+    void SetCanvas(bool on);
+    void ShowBossPortrait();
+    // The dimmer, both banners and the glow of the boss entrance.
+    void ShowParts(bool on);
 };
 
 }  // namespace game

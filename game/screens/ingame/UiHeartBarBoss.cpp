@@ -1,0 +1,111 @@
+// The boss entrance of the in-game HUD: the dimmer, the two banners, the portrait in its glow,
+// and the way back to play through the boss burst.
+#include "engine/object/RectTransform.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiTweens.h"
+#include "game/core/GamePlayController.h"
+#include "game/screens/ingame/UiBulletEffect.h"
+#include "game/screens/ingame/UiHeartBar.h"
+#include "game/screens/menu/SoundController.h"
+#include "game/world/SmartPool.h"
+
+namespace game {
+
+using namespace eng::tween;
+
+namespace {
+
+constexpr float kBannerOut = 1000;
+
+void SetX(eng::RectTransform* rt, float x) {
+    if (rt) rt->anchoredPosition.x = x;
+}
+
+SoundController* Sound() {
+    GamePlayController* play = GamePlayController::Instance;
+    return play ? play->SoundController.get() : nullptr;
+}
+
+}  // namespace
+
+void UiHeartBar::ShowParts(bool on) {
+    if (ImageBossMask) ImageBossMask->gameObject().SetActive(on);
+    if (Boss) Boss->gameObject().SetActive(on);
+    if (Fight) Fight->gameObject().SetActive(on);
+    if (LightBoss) LightBoss->gameObject().SetActive(on);
+}
+
+void UiHeartBar::BossEffect() {
+    SetX(Boss.get(), -kBannerOut);
+    SetX(Fight.get(), kBannerOut);
+    if (ImageBossMask) ImageBossMask->color = {0, 0, 0, 0};
+    if (LightBoss) LightBoss->color = {0, 0, 0, 0};
+    ShowParts(true);
+
+    eng::tween::Sequence show = NewSequence(&gameObject());
+    if (ImageBossMask) show.Append(ColorTo(*ImageBossMask, {0, 0, 0, 0.6f}, 0.25f));
+    if (Boss) show.Append(AnchorPosX(*Boss, 36, 0.15f));
+    if (Fight) show.Join(AnchorPosX(*Fight, -96, 0.15f));
+    show.AppendCallback([this] {
+        if (SoundController* sound = Sound()) sound->PlayAudioLamp();
+        BossLife = true;
+        if (!ImageBoss) return;
+        eng::Image& portrait = *ImageBoss;
+        auto* rt = dynamic_cast<eng::RectTransform*>(&portrait.transform());
+        if (rt && PostBoss) rt->anchoredPosition = PostBoss->anchoredPosition;
+        // Drawn over the glow and everything else of the HUD while it is announced.
+        portrait.transform().SetAsLastSibling();
+        portrait.color = {1, 1, 1, 0};
+        if (LightBoss) LightBoss->color = {1, 1, 1, 0};
+        portrait.gameObject().SetActive(true);
+        portrait.transform().SetLocalScale({0, 0, 1});
+        Scale(portrait.transform(), 1.2f, 0.2f);
+        if (LightBoss) ColorTo(*LightBoss, {1, 1, 1, 1}, 0.2f);
+        ColorTo(portrait, {1, 1, 1, 1}, 0.2f).OnComplete([this, &portrait] {
+            if (SoundController* sound = Sound()) sound->PlayAudioBoss(sound->BossFight);
+            DelayedCall(1.5f, [this, &portrait] {
+                eng::Vec3 at = portrait.transform().position();
+                SmartPool* pool = SmartPool::Instance();
+                eng::GameObject* copy =
+                    pool && ShootEffect ? pool->Spawn(&ShootEffect->gameObject(), at, 0) : nullptr;
+                BossEffectOnUI = copy ? copy->GetComponent<UiBulletEffect>() : nullptr;
+                if (BossEffectOnUI)
+                    BossEffectOnUI->BossEffect(at);
+                else
+                    BossEffectEnd();
+            }).SetTarget(&gameObject());
+        });
+    });
+}
+
+void UiHeartBar::BossEffectEnd() {
+    eng::tween::Sequence hide = NewSequence(&gameObject());
+    if (ImageBossMask) hide.Append(Fade(*ImageBossMask, 0, 0.15f));
+    if (Boss) hide.Append(AnchorPosX(*Boss, -kBannerOut, 0.15f));
+    if (Fight) hide.Join(AnchorPosX(*Fight, kBannerOut, 0.15f));
+    hide.AppendCallback([this] {
+        ShowParts(false);
+        if (BossTranform) BossTranform->SetParent(&transform());
+        auto resume = [this] {
+            eng::Vec3 home = BossTranform ? BossTranform->position() : eng::Vec3{};
+            if (BossEffectOnUI)
+                BossEffectOnUI->BossEffectEnd(home);
+            else if (GamePlayController* play = GamePlayController::Instance)
+                play->SpawGround();  // without a burst to hand over, play resumes at once
+        };
+        if (!ImageBoss) {
+            resume();
+            return;
+        }
+        eng::Transform& portrait = ImageBoss->transform();
+        Scale(portrait, 0.5f, 0.25f);
+        eng::Vec3 to = BossTranform ? BossTranform->localPosition() : portrait.localPosition();
+        MoveLocal(portrait, to, 0.25f).SetEase(Ease::Linear).OnComplete([&portrait, resume] {
+            portrait.SetSiblingIndex(0);
+            resume();
+        });
+    });
+}
+
+}  // namespace game
