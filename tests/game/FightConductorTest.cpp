@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/PlayerController.h"
+#include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/menu/UiBase.h"
 #include "game/screens/menu/UiController.h"
 #include "tests/game/FightFixture.h"
@@ -211,6 +213,36 @@ TEST(FightConductor, TripleHeadshotBonusEndsWithoutGoingBelowItsFloors) {
         // Nothing applied, nothing to take back.
         p.CheckTripleHeadShoot();
         EXPECT_EQ(p.XCoin, k.xCoinAfter);
+    }
+}
+
+TEST(FightConductor, TheBossBannerPlaysAfterTheThirdKillOnceAndInEndlessOnlyAtThree) {
+    struct Case {
+        GameMode mode;
+        int kills;
+        bool bannerUp;  // the HUD's boss flag before
+        bool plays;
+    };
+    for (Case k :
+         {Case{GameMode::Level, 2, false, false}, Case{GameMode::Level, 3, false, true},
+          Case{GameMode::Level, 4, false, true}, Case{GameMode::Level, 3, true, false},
+          Case{GameMode::Endless, 3, false, true}, Case{GameMode::Endless, 4, false, false}}) {
+        Conductor c;
+        eng::GameObject* hub = c.Object("UiController");
+        auto* ui = hub->AddComponent<game::UiController>();
+        eng::GameObject* hudObject = c.Object("UiHeartBar");
+        hudObject->SetActive(false);  // its layout is not the point
+        ui->UiHeartBar = hudObject->AddComponent<game::UiHeartBar>();
+        c.play->UiController = ui;
+        c.Wake();
+        game::GamePlayController& p = *c.play;
+        p.GameState = GameState::Running;
+        p.GameMode = k.mode;
+        p.CountEnemy = k.kills;
+        ui->UiHeartBar->BossLife = k.bannerUp;
+        p.CheckEffectBosst();
+        SCOPED_TRACE(game::EnumName(k.mode) + " " + std::to_string(k.kills));
+        EXPECT_EQ(eng::tween::IsTweening(hudObject), k.plays);
     }
 }
 
