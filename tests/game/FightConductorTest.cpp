@@ -246,6 +246,22 @@ TEST(FightConductor, TheBossBannerPlaysAfterTheThirdKillOnceAndInEndlessOnlyAtTh
     }
 }
 
+TEST(FightConductor, TheSkyStepsThroughItsColoursAndStartsOver) {
+    Conductor c;
+    for (int i = 0; i < 10; ++i)
+        c.play->CamColor.push_back({i / 10.0f, 0.5f, 1, 1});
+    c.Wake();
+    std::vector<int> next;
+    for (int jump = 0; jump < 11; ++jump) {
+        int shown = c.play->Rcolor;
+        c.play->RanomColor();
+        next.push_back(c.play->Rcolor);
+        c.Frames(181);  // the sky takes three seconds to change
+        EXPECT_EQ(c.cam->backgroundColor, c.play->CamColor[size_t(shown)]) << jump;
+    }
+    EXPECT_EQ(next, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 0, 1}));
+}
+
 TEST(FightConductor, AdCounterCyclesOneTwoAtEachRunStart) {
     Conductor c;
     c.Wake();
