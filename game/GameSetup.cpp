@@ -17,6 +17,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
+#include "game/dev/FixtureScene.h"
 #include "game/core/InputFilter.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
@@ -253,6 +254,7 @@ void RegisterGame(eng::Application& app) {
     RegisterFightCommands(app);
     // Registers "sdk-test" after "game", so the game scene stays the default.
     InstallPlatform(app);
+    RegisterFixtureScene(app);
 }
 
 }  // namespace game
