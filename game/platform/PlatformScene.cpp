@@ -19,6 +19,8 @@ eng::Scene& PlatformScene() {
     throw std::logic_error("no scene for the SDK's objects (game::SetPlatformScene)");
 }
 
-void SetPlatformScene(eng::Scene* scene) { current = scene; }
+void SetPlatformScene(eng::Scene* scene) {
+    current = scene;
+}
 
 }  // namespace game
