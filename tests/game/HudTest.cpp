@@ -4,8 +4,11 @@
 
 #include "HudFixture.h"
 #include "engine/object/RectTransform.h"
+#include "engine/render/Camera.h"
+#include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/screens/ingame/UiBulletEffect.h"
+#include "game/world/EnemyController.h"
 #include "game/world/TextTakeDamgeEffect.h"
 
 namespace hudtest {
@@ -243,8 +246,22 @@ TEST_F(HudTest, ShotTimerTickHidesTheLastIconAndStopsAtZero) {
     EXPECT_EQ(gp->MaxBullet, 6);
     endGame->UiCanvans = nullptr;
 
+    // At zero the enemy's gun takes its turn as if the hero's volley had hit the ground.
+    eng::GameObject* camera = scene.CreateObject("Camera");
+    gp->Cam = camera->AddComponent<eng::Camera>();
+    gp->CameraTf = &camera->transform();
+    gp->GameState = game::GameState::Running;
+    gp->X2Damge = 2;
+    hero->Gun = Asleep(scene, "HeroGun")->AddComponent<game::GunController>();
+    hero->Gun->StartRayCast = true;
+    gp->EnemySpaw = Asleep(scene, "Enemy")->AddComponent<game::EnemyController>();
+    gp->EnemySpaw->Gun = Asleep(scene, "EnemyGun")->AddComponent<game::GunController>();
     while (gp->MaxBullet > 0)
         hud->EventUiShoot();
+    EXPECT_FALSE(hero->Gun->StartRayCast);
+    EXPECT_TRUE(gp->EnemySpaw->Gun->GroundTarget);
+    EXPECT_EQ(gp->X2Damge, 1);  // the volley was completed
+    EXPECT_TRUE(gp->CanUnBliable);
     EXPECT_FALSE(gp->InputFilter->CanShoot);
     for (auto& icon : hud->ListBulletUi)
         EXPECT_FALSE(icon->activeSelf());

@@ -48,7 +48,8 @@ void UiNotEnoughtBullet::Onshow() {
         if (ButtonBack) ButtonBack->SetUpEvent([this] { Close(); });
         if (ButtonGun) ButtonGun->SetUpEvent([this] { EventButtonGun(); });
     }
-    DataManager* data = DataManager::Instance;
+    GamePlayController* play = GamePlayController::Instance;
+    DataManager* data = play && play->DataManager ? play->DataManager.get() : DataManager::Instance;
     if (data && data->PlayerData) {
         GunType current = data->Data().CurrentGun;
         const auto& guns = data->PlayerData->DataDefault.Guns;
