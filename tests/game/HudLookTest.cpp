@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
+#include "game/screens/ingame/UiNotEnoughtBullet.h"
 
 namespace hudtest {
 namespace {
@@ -76,6 +77,26 @@ TEST_F(HudLook, BossEntranceHalfway) {
     // The dimmer darkens the sky.
     eng::Pixel sky = At(-500, -900);
     EXPECT_LT(sky.b, 150);
+}
+
+TEST_F(HudLook, GunSuggestionAndEndlessNotice) {
+    hud->Onshow();
+    eng::GameObject* gunObject = eng::Resources::Instantiate("Ui/NotEnoughtBullet");
+    gunObject->SetActive(true);
+    auto* gun = gunObject->GetComponent<game::UiNotEnoughtBullet>();
+    gun->Onshow();
+    Run(0.5f);
+    Save("gun_suggestion");
+    EXPECT_TRUE(gun->shown());
+    gun->UiCanvans->SetEnabled(false);
+
+    eng::GameObject* noticeObject = eng::Resources::Instantiate("Ui/Notification");
+    noticeObject->SetActive(true);
+    auto* notice = noticeObject->GetComponent<game::UiNotification>();
+    notice->Onshow();
+    Run(0.5f);
+    Save("notification");
+    EXPECT_TRUE(notice->shown());
 }
 
 }  // namespace
