@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
@@ -90,6 +92,9 @@ class EnemyController : public eng::Component {
   private:
     bool Guarded() const;
     void EntryHop(float spinTime, void (EnemyController::*next)());
+    void PatternHop(eng::Vec3 target, float spinTime, float height, float time,
+                    std::function<void()> landed);
+    float BarrelAngle(float candidate) const;
 };
 
 class Enemy : public EnemyController {};
