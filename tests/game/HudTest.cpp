@@ -5,6 +5,7 @@
 #include "HudFixture.h"
 #include "engine/object/RectTransform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/screens/ingame/UiBulletEffect.h"
@@ -316,6 +317,17 @@ TEST_F(HudTest, BossEntranceShowsBannersPortraitAndHandsPlayBack) {
     eng::Vec3 home = hud->BossTranform->localPosition();
     EXPECT_NEAR(portrait->localPosition().x, home.x, 1e-2f);
     EXPECT_NEAR(portrait->localPosition().y, home.y, 1e-2f);
+}
+
+TEST_F(HudTest, HomeButtonLeavesTheRunAtTheDarkPoint) {
+    gp->GameState = game::GameState::Running;
+    hud->Onshow();
+    Frames(1);  // the button is wired when the HUD starts
+    hud->HomeUiButton->Button->Click();
+    Run(1);
+    EXPECT_FALSE(CanvasOn());
+    EXPECT_EQ(gp->GameState, game::GameState::Idle);
+    EXPECT_FALSE(ui->OnFading);
 }
 
 TEST_F(HudTest, ResetClearsTheRun) {
