@@ -134,6 +134,22 @@ TEST_F(HudTest, ScoreCountsUpAndKeepsTheBest) {
     EXPECT_EQ(data->Data().BestSore, 40);
 }
 
+TEST_F(HudTest, CoinsWonCountForTheRunAndPulseTheCounter) {
+    Frames(1);  // the HUD listens from its start
+    data->AddCoin(10);
+    data->AddCoin(5);
+    EXPECT_EQ(gp->CurrentCoin, 15);
+    EXPECT_GT(hud->ImageCoin->transform().localScale().x, 1 - 1e-3f);
+    Run(0.2f);
+    EXPECT_EQ(Pair(hud->TextCoin.get(), hud->TextCoinShadow.get()), "15");
+    Run(0.2f);
+    EXPECT_NEAR(hud->TextCoinShadow->transform().localScale().x, 1, 1e-3f);
+    EXPECT_NEAR(hud->ImageCoin->transform().localScale().x, 1, 1e-3f);
+    // The data keeper outlives the game scene: the hook goes with the HUD.
+    scene.DestroyImmediate(&hud->gameObject());
+    EXPECT_FALSE(data->OnGameCoin);
+}
+
 TEST_F(HudTest, TitleNamesTheRoundOrEndlessMode) {
     struct Case {
         game::GameMode mode;

@@ -92,6 +92,13 @@ void FillTo(eng::Image* fill, float fraction, eng::Color color) {
 }  // namespace
 
 void UiHeartBar::Start() {
+    // Coins won during a run count for the run, and the counter pulses.
+    if (DataManager* data = Data()) {
+        data->OnGameCoin = [this](int total) {
+            if (GamePlayController* play = Play()) play->CurrentCoin += total;
+            EffectTextCoin();
+        };
+    }
     if (!HomeUiButton) return;
     HomeUiButton->SetUpEvent([this] {
         UiController* ui = UiController::Instance;
@@ -106,6 +113,13 @@ void UiHeartBar::Start() {
             },
             0.5f);
     });
+}
+
+void UiHeartBar::OnDestroy() {
+    DataManager* data = DataManager::Instance;
+    if (GamePlayController* play = Play(); play && play->DataManager)
+        data = play->DataManager.get();
+    if (data) data->OnGameCoin = nullptr;
 }
 
 void UiHeartBar::SetCanvas(bool on) {

@@ -103,6 +103,8 @@ class UiHeartBar : public UiBase {
     void BulletMissDisable();
 
   private:
+    // Lets go of the data keeper's coin hook, which outlives the game scene.
+    void OnDestroy() override;
     // The canvas the HUD switches on and off.
     void SetCanvas(bool on);
     void ShowBossPortrait();
