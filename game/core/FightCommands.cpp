@@ -75,7 +75,8 @@ std::optional<Aim> AimNow(GamePlayController& play, eng::Vec2 enemyVelocity) {
     eng::Transform& muzzle =
         gun->PositionShootBullet ? *gun->PositionShootBullet : gun->transform();
     eng::Vec3 m = muzzle.position();
-    float speed = gun->ShotSpeed > 0 ? gun->ShotSpeed : kBulletSpeed;
+    // ShotSpeed is the pause between a burst's shots, not how fast a bullet flies.
+    float speed = kBulletSpeed;
     eng::Vec2 dir = gun->BarrelDirection(0);
     eng::Vec2 relative{dir.x * speed - enemyVelocity.x, dir.y * speed - enemyVelocity.y};
     float len = std::sqrt(relative.x * relative.x + relative.y * relative.y);

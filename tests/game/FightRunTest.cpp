@@ -1,5 +1,6 @@
 // Whole stretches of play through the driver, in the real game scene, with a record past the
-// tutorial: the first tap and the camera's move to the first enemy ground.
+// tutorial: the first tap and the camera's move to the first enemy ground, a headshot's kill
+// and its coins.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,17 @@ TEST_F(FightRun, TheFirstTapBringsTheFirstEnemyGroundAndOpensFiring) {
     // Taps during the start sequence were not counted as shots, and the home screen is gone.
     EXPECT_EQ(s["hero"]["GunState"], "None");
     EXPECT_EQ(s["screens"].dump().find("\"UiHome\""), std::string::npos);
+}
+
+TEST_F(FightRun, AHeadshotKillsAnOrdinaryEnemyAndCreditsTenCoins) {
+    ASSERT_TRUE(StartAndFirstTap());
+    int coins = State()["record"]["Coin"];
+    int xcoin = State()["XCoin"];
+    ASSERT_EQ(Run("shoot head"), "ok");
+    ASSERT_TRUE(WaitFor([](const Json& s) { return s["CountEnemy"] == 1; }));
+    ASSERT_TRUE(WaitFor([&](const Json& s) { return s["record"]["Coin"] == coins + 10 * xcoin; }))
+        << State().dump();
+    EXPECT_EQ(State()["TotalHeadShoot"], 1);
 }
 
 }  // namespace
