@@ -346,6 +346,19 @@ TEST_F(HudTest, HomeButtonLeavesTheRunAtTheDarkPoint) {
     EXPECT_FALSE(ui->OnFading);
 }
 
+TEST_F(HudTest, MissMarkerPopsInAndFades) {
+    hud->BulletMissEffect();
+    EXPECT_EQ(hud->TextBulletMiss->text, "MISS");
+    Run(0.5f);
+    EXPECT_EQ(hud->TextBulletMiss->color.a, 1);
+    Run(1);
+    EXPECT_EQ(hud->TextBulletMiss->color.a, 0);
+    hud->BulletMissEffect();  // a second miss shows it again
+    EXPECT_EQ(hud->TextBulletMiss->color.a, 1);
+    hud->BulletMissDisable();
+    EXPECT_EQ(hud->TextBulletMiss->text, "");
+}
+
 TEST_F(HudTest, ResetClearsTheRun) {
     hud->Onshow();
     hud->Score = 90;

@@ -496,17 +496,23 @@ void UiHeartBar::RanomColor(int i) {
 
 void UiHeartBar::BulletMissEffect() {
     if (!TextBulletMiss) return;
-    TextBulletMiss->text = "MISS";
-    TextBulletMiss->gameObject().SetActive(true);
-    eng::Transform& tf = TextBulletMiss->transform();
+    eng::Text& miss = *TextBulletMiss;
+    miss.text = "MISS";
+    miss.color.a = 1;
+    miss.gameObject().SetActive(true);
+    eng::Transform& tf = miss.transform();
     Kill(&tf);
+    Kill(&miss);
     tf.SetLocalScale({0, 0, 1});
     Scale(tf, kPulseScale, kPulseTime).OnComplete([&tf] { Scale(tf, 1, kPulseTime); });
+    // The marker pops in, lingers and fades, so a later hit is not shown under it.
+    Fade(miss, 0, 0.3f).SetDelay(1.0f).SetEase(Ease::Linear);
 }
 
 void UiHeartBar::BulletMissDisable() {
     if (!TextBulletMiss) return;
     Kill(&TextBulletMiss->transform());
+    Kill(TextBulletMiss.get());
     TextBulletMiss->text.clear();
 }
 
