@@ -3,7 +3,7 @@
 
 People face left with their feet at y 0 (the sprite conventions). Each enemy has a body collider
 tagged "Enemy" and a head collider tagged "EnemyHead", a little smaller than the drawn head. The
-boss carries only its colliders and shadow: its look is a hero costume loaded at set-up, 1.35 big.
+boss carries only its colliders: its look is a hero costume loaded at set-up, 1.35 big.
 """
 import json
 import os
@@ -51,8 +51,7 @@ def enemy(name, skin, shirt, trousers, features):
 
 
 def boss():
-    children = [part("Shadow", "people/shadow", 0.02, -1)] + colliders(1.35)
-    children[0]["scale"] = 1.35
+    children = colliders(1.35)  # the costume brings its own shadow
     return {"name": "Boss", "active": False,
             "components": [{"type": "Boss", "fields": {"Type": "Boss", "box": "BodyBox"}}],
             "children": children}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider2D.h"
 #include "game/data/DataManager.h"
 #include "tests/game/GroundFixture.h"
 
@@ -229,6 +230,41 @@ TEST(EnemyPattern, VerticalMoveWithTwoCollidersMovesTheLiftNotTheEnemy) {
     w.Frames(60);
     EXPECT_GT(g->BoxGroundJump[0]->transform().localPosition().y, lift0 + 0.5f);
     EXPECT_EQ(e->transform().position(), stand);
+}
+
+}  // namespace
+
+namespace {
+
+// Every enemy template: its component and type, a body and a head collider on their own layers,
+// the head's collider inside the drawn head.
+TEST(EnemyTemplates, BodyAndHeadCollidersAreTaggedAndLayered) {
+    groundtest::World w;
+    struct {
+        const char* path;
+        game::EnemyType type;
+        float scale;
+    } cases[] = {{"Enemy/Enemy1", game::EnemyType::Normal, 1},
+                 {"Enemy/Enemy2", game::EnemyType::Normal, 1},
+                 {"Enemy/Enemy3", game::EnemyType::Normal, 1},
+                 {"Enemy/Boss", game::EnemyType::Boss, 1.35f}};
+    for (const auto& c : cases) {
+        eng::GameObject* t = eng::Resources::Load(c.path);
+        auto* enemy = t->GetComponent<game::EnemyController>();
+        ASSERT_NE(enemy, nullptr) << c.path;
+        EXPECT_EQ(enemy->Type, c.type) << c.path;
+        EXPECT_NE(enemy->box.get(), nullptr) << c.path;
+        eng::Transform* body = t->transform().Find("BodyBox");
+        eng::Transform* head = t->transform().Find("HeadBox");
+        ASSERT_TRUE(body && head) << c.path;
+        EXPECT_EQ(body->gameObject().tag, "Enemy");
+        EXPECT_EQ(head->gameObject().tag, "EnemyHead");
+        EXPECT_EQ(body->gameObject().layer, 3);  // layers.json: Enemy
+        EXPECT_EQ(head->gameObject().layer, 4);  // EnemyHead
+        auto* box = head->gameObject().GetComponent<eng::BoxCollider2D>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_LT(box->size().x, 0.6f * c.scale) << c.path;  // the drawn head is 0.6 wide
+    }
 }
 
 }  // namespace
