@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/GunController.h"
+#include "game/core/PlayerController.h"
 #include "game/data/DataManager.h"
 #include "tests/game/GroundFixture.h"
 
@@ -264,6 +266,43 @@ TEST(EnemyTemplates, BodyAndHeadCollidersAreTaggedAndLayered) {
         auto* box = head->gameObject().GetComponent<eng::BoxCollider2D>();
         ASSERT_NE(box, nullptr);
         EXPECT_LT(box->size().x, 0.6f * c.scale) << c.path;  // the drawn head is 0.6 wide
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Return fire: on either side the enemy's drawn barrel ends up pointing at the hero's gun.
+TEST(EnemyAttack, TheDrawnBarrelTurnsToTheHerosGunOnBothSides) {
+    for (bool enemyRight : {true, false}) {
+        groundtest::World w;
+        game::RegisterCoreComponents();
+        game::Enemy* e = w.EnemyOn(1);
+        e->FaceDirection = enemyRight ? game::FaceDirection::Left : game::FaceDirection::Right;
+        e->transform().SetLocalScale({enemyRight ? 1.0f : -1.0f, 1, 1});
+        e->transform().SetPosition({enemyRight ? 5.0f : -5.0f, 0.2f, 0});
+        eng::GameObject* gunObject = eng::Resources::Instantiate("Gun/MD34", &e->transform());
+        auto* gun = gunObject->GetComponent<game::GunController>();
+        gunObject->transform().SetLocalPosition(gun->LocalPos);
+        gunObject->SetActive(true);
+        e->Gun = gun;
+
+        eng::GameObject* heroObject = w.Object("Hero");
+        auto* hero = heroObject->AddComponent<game::PlayerController>();
+        eng::GameObject* heroGun =
+            eng::Resources::Instantiate("Gun/MD34", &heroObject->transform());
+        heroObject->transform().SetPosition({enemyRight ? -4.0f : 4.0f, -3.6f, 0});
+        heroGun->SetActive(true);
+        hero->Gun = heroGun->GetComponent<game::GunController>();
+        w.play->PlayerController = hero;
+
+        e->StartAttack();
+        w.Frames(7);  // the 0.1 s turn, then the shot
+        eng::Vec3 d = hero->Gun->transform().position() - gun->transform().position();
+        eng::Vec2 want = eng::Vec2{d.x, d.y} * (1 / std::hypot(d.x, d.y));
+        eng::Vec2 barrel = gun->BarrelDirection();
+        EXPECT_GT(barrel.x * want.x + barrel.y * want.y, 0.99f) << (enemyRight ? "right" : "left");
     }
 }
 
