@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the costume, boss-look, gun, bullet and pickup templates under assets/templates.
+"""Writes the costume, boss-look, gun, interface gun, bullet and pickup templates under
+assets/templates.
 
 The templates are data and are committed; this script is how they were made. Run it from the
 repository root after changing a look: python3 tools/people_and_guns.py
@@ -105,18 +106,18 @@ GUNS = [
     ("PR01", "machinegun", "MachineGun", "#FF8080", 0.95),
     ("PR02", "machinegun", "MachineGun", "#80FF9A", 1.0),
     ("CT01", "machinegun", "MachineGun", "#8FA8FF", 1.0),
-    ("CT02", "machinegun", "MachineGun", "#FFE070", 1.05),
-    ("GC01", "machinegun", "MachineGun", "#E080FF", 1.05),
+    ("CT02", "machinegun", "MachineGun", "#FFE070", 1.0),
+    ("GC01", "machinegun", "MachineGun", "#E080FF", 1.0),
     ("SN01", "rifle", "MachineGun", None, 0.9), ("SN02", "rifle", "MachineGun", "#D0E8FF", 0.92),
     ("KT01", "rifle", "MachineGun", "#FFC8C8", 0.94), ("KT02", "rifle", "MachineGun", "#C8FFC8", 0.96),
     ("AH01", "rifle", "MachineGun", "#FFE8B0", 0.96), ("AH02", "rifle", "MachineGun", "#E0D0FF", 0.98),
     ("CV01", "rifle", "MachineGun", "#B0FFF0", 1.0), ("CV02", "rifle", "MachineGun", "#FFC0E8", 1.0),
     ("sK01", "rifle", "MachineGun", "#FFD040", 1.0),
     ("MD36", "smg", "MachineGun", "#FF60A0", 1.15),
-    ("M4A3", "machinegun", "MachineGun", "#40E0D0", 1.05),
-    ("ST01", "machinegun", "MachineGun", "#FFD040", 1.05),
-    ("PH01", "machinegun", "MachineGun", "#FF7040", 1.1),
-    ("PH02", "machinegun", "MachineGun", "#B070FF", 1.1),
+    ("M4A3", "machinegun", "MachineGun", "#40E0D0", 1.0),
+    ("ST01", "machinegun", "MachineGun", "#FFD040", 1.0),
+    ("PH01", "machinegun", "MachineGun", "#FF7040", 1.0),
+    ("PH02", "machinegun", "MachineGun", "#B070FF", 1.0),
 ]
 
 
@@ -150,6 +151,16 @@ def gun(name, gun_sprite, shoot_type, tint, scale):
                 "roundCaps": True, "useWorldSpace": True}]},
         ],
     }
+
+
+def ui_gun(name, gun_sprite, shoot_type, tint, scale):
+    """The gun's picture for the screens: its first child's image is what they show."""
+    image = {"type": "Image", "sprite": "gun/" + gun_sprite, "nativeSize": True,
+             "raycastTarget": False}
+    if tint:
+        image["color"] = tint
+    return {"name": name, "active": False, "scale": scale, "rect": {"sizeDelta": [140, 60]},
+            "children": [{"name": "Picture", "rect": {}, "components": [image]}]}
 
 
 def bullet(name, component, layer, look, trail):
@@ -209,6 +220,7 @@ def main():
         write("Boss/" + name, person(i, name, True))
     for spec in GUNS:
         write("Gun/" + spec[0], gun(*spec))
+        write("UiGun/" + spec[0], ui_gun(*spec))
     write("Bullets/Player/Bullet_Ashe",
           bullet("Bullet_Ashe", "BulletController", "PlayerBullet", "bullet/hero", "#FFF4B0"))
     write("Bullets/Enemy/Bullet", bullet("Bullet", "Bullet", "EnemyBullet", "bullet/enemy", "#FF6A3D"))
