@@ -2,6 +2,8 @@
 // death fall, revival, and the refused second trigger.
 #include "HeroFixture.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
 #include "game/world/EnemyController.h"
 #include "game/world/Ground.h"
@@ -112,6 +114,33 @@ TEST_F(Hero, OneProtectionAbsorbsAThreeBulletVolleyAndTheHeroJumpsOn) {
     eng::Vec3 at = hero->transform().position(), centre = enemyGround->PostPlayerCenter->position();
     EXPECT_NEAR(at.x, centre.x, 1e-3f);
     EXPECT_NEAR(at.y, centre.y, 1e-3f);
+}
+
+// A miss: the camera's 0.5 + 0.25 + 0.45 s, then the enemy turns its drawn barrel onto the
+// hero's gun and its bullet flies there.
+TEST_F(Hero, AMissBringsReturnFireAlongTheEnemysBarrel) {
+    game::GunController* gun = Arm(game::GunType::MD34, true, {-3, -2, 0});
+    gun->TotalBullet = 1;
+    game::GunController* theirs = EnemyGun({4, 1, 0}, 1);
+    gun->OnStart();
+    gun->EventShoot();
+    game::BulletController* shot = gp->ListBulletPlayer[0].get();
+    eng::GameObject* ground = scene.CreateObject("Island");
+    ground->tag = "Ground";
+    eng::Collision2D touch;
+    touch.gameObject = ground;
+    shot->OnCollisionEnter2D(touch);
+    ASSERT_TRUE(gun->GroundTarget);
+    Run(1.15f);
+    EXPECT_EQ(theirs->State, game::ShootState::None) << "still the camera's move";
+    Run(0.15f);
+    EXPECT_NE(theirs->State, game::ShootState::None);
+    game::BulletController* back = gp->ListBulletEnemy[0].get();
+    ASSERT_TRUE(back->gameObject().activeSelf());
+    eng::Vec2 v = back->Rb->velocity().Normalized();
+    eng::Vec3 from = theirs->transform().position(), to = gun->transform().position();
+    eng::Vec2 aim = eng::Vec2{to.x - from.x, to.y - from.y}.Normalized();
+    EXPECT_GT(v.x * aim.x + v.y * aim.y, 0.99f) << "the bullet heads for the hero's gun";
 }
 
 TEST_F(Hero, ASecondTriggerDuringAVolleyDoesNothing) {
