@@ -218,9 +218,9 @@ def main():
     for i, name in enumerate(COSTUMES):
         write("Player/" + name, person(i, name, False))
         write("Boss/" + name, person(i, name, True))
-    for spec in GUNS:
-        write("Gun/" + spec[0], gun(*spec))
-        write("UiGun/" + spec[0], ui_gun(*spec))
+    for desc in GUNS:
+        write("Gun/" + desc[0], gun(*desc))
+        write("UiGun/" + desc[0], ui_gun(*desc))
     write("Bullets/Player/Bullet_Ashe",
           bullet("Bullet_Ashe", "BulletController", "PlayerBullet", "bullet/hero", "#FFF4B0"))
     write("Bullets/Enemy/Bullet", bullet("Bullet", "Bullet", "EnemyBullet", "bullet/enemy", "#FF6A3D"))

@@ -16,7 +16,7 @@ namespace eng {
 // has already checked that the description is an object with a string "type"; it reads "type" and
 // "enabled" itself, so a reader only looks at its own keys (ctx.CheckKeys, ctx.Read).
 using ComponentReader =
-    std::function<Component*(const Json& spec, GameObject& object, LoadContext& ctx)>;
+    std::function<Component*(const Json& desc, GameObject& object, LoadContext& ctx)>;
 
 // Every component type an asset may name, engine and game alike.
 class ComponentRegistry {

@@ -93,11 +93,11 @@ class ComponentBinding : public detail::BindingBase, public FieldList<T> {
   public:
     explicit ComponentBinding(std::string type) : FieldList<T>(std::move(type)) {}
 
-    Component* Read(const Json& spec, GameObject& object, LoadContext& ctx) const {
-        ctx.CheckKeys(spec, {"fields"});
+    Component* Read(const Json& desc, GameObject& object, LoadContext& ctx) const {
+        ctx.CheckKeys(desc, {"fields"});
         T* component = object.template AddComponent<T>();
-        auto it = spec.find("fields");
-        if (it == spec.end()) return component;
+        auto it = desc.find("fields");
+        if (it == desc.end()) return component;
         auto guard = ctx.Enter("fields");
         if (!it->is_object()) ctx.Fail("\"fields\" must be an object");
         this->ReadObject(*it, *component, ctx);
@@ -132,8 +132,8 @@ ComponentBinding<T>& RegisterComponent(const std::string& type) {
     ComponentBinding<T>* binding = owned.get();
     detail::KeepBinding(std::move(owned));
     ComponentRegistry::Instance().Register(
-        type, [binding](const Json& spec, GameObject& object, LoadContext& ctx) {
-            return binding->Read(spec, object, ctx);
+        type, [binding](const Json& desc, GameObject& object, LoadContext& ctx) {
+            return binding->Read(desc, object, ctx);
         });
     return *binding;
 }

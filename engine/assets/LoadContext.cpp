@@ -84,9 +84,9 @@ void LoadContext::FailReference(std::string_view path, const std::string& why) c
     Fail("reference \"" + std::string(path) + "\": " + why);
 }
 
-void LoadContext::CheckKeys(const Json& spec, std::initializer_list<std::string_view> allowed) {
-    if (!spec.is_object()) Fail("expected an object");
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+void LoadContext::CheckKeys(const Json& desc, std::initializer_list<std::string_view> allowed) {
+    if (!desc.is_object()) Fail("expected an object");
+    for (auto it = desc.begin(); it != desc.end(); ++it) {
         const std::string& key = it.key();
         if (key == "type" || key == "enabled") continue;
         if (std::find(allowed.begin(), allowed.end(), key) != allowed.end()) continue;

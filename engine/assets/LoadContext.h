@@ -70,24 +70,24 @@ class LoadContext {
     // The object a reference path names, seen from `from`; fails (naming the path) when none.
     GameObject& FindObject(std::string_view path, GameObject& from) const;
 
-    // Fails on any key of `spec` other than "type", "enabled" and the ones listed: a misspelt key
+    // Fails on any key of `desc` other than "type", "enabled" and the ones listed: a misspelt key
     // would otherwise be silently ignored.
-    void CheckKeys(const Json& spec, std::initializer_list<std::string_view> allowed);
+    void CheckKeys(const Json& desc, std::initializer_list<std::string_view> allowed);
 
-    // Reads spec[key] into `out` when present (false when absent), with the same rules and
+    // Reads desc[key] into `out` when present (false when absent), with the same rules and
     // errors as component fields; T is any type FieldCodec knows.
     template <class T>
-    bool Read(const Json& spec, std::string_view key, T& out) {
-        auto it = spec.find(key);
-        if (it == spec.end()) return false;
+    bool Read(const Json& desc, std::string_view key, T& out) {
+        auto it = desc.find(key);
+        if (it == desc.end()) return false;
         auto guard = Enter(key);
         FieldCodec<T>::Read(*it, out, *this);
         return true;
     }
     // As Read, but a missing key is an error.
     template <class T>
-    void Require(const Json& spec, std::string_view key, T& out) {
-        if (!Read(spec, key, out)) Fail("missing \"" + std::string(key) + "\"");
+    void Require(const Json& desc, std::string_view key, T& out) {
+        if (!Read(desc, key, out)) Fail("missing \"" + std::string(key) + "\"");
     }
 
   private:

@@ -37,9 +37,9 @@ Vec3 ReadScale(const Json& v, LoadContext& ctx) {
     return s;
 }
 
-void ReadRect(const Json& spec, RectTransform& rt, LoadContext& ctx) {
-    if (!spec.is_object()) ctx.Fail("expected an object");
-    for (auto it = spec.begin(); it != spec.end(); ++it) {
+void ReadRect(const Json& desc, RectTransform& rt, LoadContext& ctx) {
+    if (!desc.is_object()) ctx.Fail("expected an object");
+    for (auto it = desc.begin(); it != desc.end(); ++it) {
         static constexpr std::string_view kKeys[] = {"anchorMin",        "anchorMax", "pivot",
                                                      "anchoredPosition", "sizeDelta", "offsetMin",
                                                      "offsetMax"};
@@ -47,23 +47,23 @@ void ReadRect(const Json& spec, RectTransform& rt, LoadContext& ctx) {
         auto guard = ctx.Enter(it.key());
         ctx.Fail("unknown key \"" + it.key() + "\"");
     }
-    ctx.Read(spec, "anchorMin", rt.anchorMin);
-    ctx.Read(spec, "anchorMax", rt.anchorMax);
-    ctx.Read(spec, "pivot", rt.pivot);
-    bool placed = ctx.Read(spec, "anchoredPosition", rt.anchoredPosition);
-    placed = ctx.Read(spec, "sizeDelta", rt.sizeDelta) || placed;
+    ctx.Read(desc, "anchorMin", rt.anchorMin);
+    ctx.Read(desc, "anchorMax", rt.anchorMax);
+    ctx.Read(desc, "pivot", rt.pivot);
+    bool placed = ctx.Read(desc, "anchoredPosition", rt.anchoredPosition);
+    placed = ctx.Read(desc, "sizeDelta", rt.sizeDelta) || placed;
     Vec2 min = rt.offsetMin(), max = rt.offsetMax();
-    bool offsets = ctx.Read(spec, "offsetMin", min);
-    offsets = ctx.Read(spec, "offsetMax", max) || offsets;
+    bool offsets = ctx.Read(desc, "offsetMin", min);
+    offsets = ctx.Read(desc, "offsetMax", max) || offsets;
     if (offsets && placed)
         ctx.Fail("give anchoredPosition/sizeDelta or offsetMin/offsetMax, not both");
     if (offsets) rt.SetOffsets(min, max);
 }
 
-void ReadComponent(const Json& spec, GameObject& object, LoadContext& ctx) {
-    if (!spec.is_object()) ctx.Fail("a component is an object with a \"type\"");
-    auto type = spec.find("type");
-    if (type == spec.end()) ctx.Fail("missing \"type\"");
+void ReadComponent(const Json& desc, GameObject& object, LoadContext& ctx) {
+    if (!desc.is_object()) ctx.Fail("a component is an object with a \"type\"");
+    auto type = desc.find("type");
+    if (type == desc.end()) ctx.Fail("missing \"type\"");
     const ComponentReader* reader;
     {
         auto guard = ctx.Enter("type");
@@ -73,7 +73,7 @@ void ReadComponent(const Json& spec, GameObject& object, LoadContext& ctx) {
     }
     Component* component;
     try {
-        component = (*reader)(spec, object, ctx);
+        component = (*reader)(desc, object, ctx);
     } catch (const AssetError&) {
         throw;
     } catch (const std::exception& e) {
@@ -81,7 +81,7 @@ void ReadComponent(const Json& spec, GameObject& object, LoadContext& ctx) {
         ctx.Fail(detail::PlainJsonError(e.what()));
     }
     bool enabled = true;
-    if (ctx.Read(spec, "enabled", enabled) && component) component->SetEnabled(enabled);
+    if (ctx.Read(desc, "enabled", enabled) && component) component->SetEnabled(enabled);
 }
 
 GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadContext& ctx, bool top,

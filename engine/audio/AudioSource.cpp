@@ -59,22 +59,22 @@ void AudioSource::ApplyVolume() {
 
 void RegisterAudioComponents() {
     ComponentRegistry::Instance().Register(
-        "AudioSource", [](const Json& spec, GameObject& object, LoadContext& ctx) -> Component* {
+        "AudioSource", [](const Json& desc, GameObject& object, LoadContext& ctx) -> Component* {
             auto* source = object.AddComponent<AudioSource>();
-            if (!spec.is_object()) ctx.Fail("an AudioSource is an object");
-            if (auto it = spec.find("clip"); it != spec.end()) {
+            if (!desc.is_object()) ctx.Fail("an AudioSource is an object");
+            if (auto it = desc.find("clip"); it != desc.end()) {
                 if (!it->is_string()) ctx.Fail("\"clip\" must be a clip name");
                 source->clip = AudioClip::Get(it->get<std::string>());
             }
             auto number = [&](const char* key, float fallback) {
-                auto it = spec.find(key);
-                if (it == spec.end()) return fallback;
+                auto it = desc.find(key);
+                if (it == desc.end()) return fallback;
                 if (!it->is_number()) ctx.Fail(std::string("\"") + key + "\" must be a number");
                 return it->get<float>();
             };
             auto flag = [&](const char* key, bool fallback) {
-                auto it = spec.find(key);
-                if (it == spec.end()) return fallback;
+                auto it = desc.find(key);
+                if (it == desc.end()) return fallback;
                 if (!it->is_boolean())
                     ctx.Fail(std::string("\"") + key + "\" must be true or false");
                 return it->get<bool>();

@@ -19,10 +19,10 @@ namespace {
 
 // Reads an optional number that must satisfy `ok`, which `rule` describes.
 template <class Ok>
-bool ReadChecked(const Json& spec, const char* key, float& out, Ok ok, const char* rule,
+bool ReadChecked(const Json& desc, const char* key, float& out, Ok ok, const char* rule,
                  LoadContext& ctx) {
     float v = 0;
-    if (!ctx.Read(spec, key, v)) return false;
+    if (!ctx.Read(desc, key, v)) return false;
     if (!ok(v)) {
         auto guard = ctx.Enter(key);
         ctx.Fail(std::string("\"") + key + "\" must be " + rule);
@@ -37,9 +37,9 @@ bool NotNegative(float v) {
     return v >= 0;
 }
 
-std::vector<Vec2> ReadPoints(const Json& spec, size_t least, LoadContext& ctx) {
+std::vector<Vec2> ReadPoints(const Json& desc, size_t least, LoadContext& ctx) {
     std::vector<Vec2> points;
-    ctx.Require(spec, "points", points);
+    ctx.Require(desc, "points", points);
     if (points.size() < least) {
         auto guard = ctx.Enter("points");
         ctx.Fail("\"points\" needs at least " + std::to_string(least) + " points");
@@ -49,23 +49,23 @@ std::vector<Vec2> ReadPoints(const Json& spec, size_t least, LoadContext& ctx) {
 
 // Reads what every collider shares, then adds it to the object.
 template <class C>
-C* AddCollider(const Json& spec, GameObject& object, LoadContext& ctx) {
+C* AddCollider(const Json& desc, GameObject& object, LoadContext& ctx) {
     Vec2 offset;
     bool trigger = false;
-    ctx.Read(spec, "offset", offset);
-    ctx.Read(spec, "isTrigger", trigger);
+    ctx.Read(desc, "offset", offset);
+    ctx.Read(desc, "isTrigger", trigger);
     C* c = object.AddComponent<C>();
     c->SetOffset(offset);
     c->SetTrigger(trigger);
     return c;
 }
 
-Component* ReadRigidbody(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec, {"bodyType", "gravityScale", "mass", "drag", "angularDrag",
+Component* ReadRigidbody(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc, {"bodyType", "gravityScale", "mass", "drag", "angularDrag",
                          "freezeRotation", "bullet", "simulated"});
     BodyType type = BodyType::Dynamic;
     std::string name;
-    if (ctx.Read(spec, "bodyType", name)) {
+    if (ctx.Read(desc, "bodyType", name)) {
         if (name == "Kinematic")
             type = BodyType::Kinematic;
         else if (name == "Static")
@@ -76,14 +76,14 @@ Component* ReadRigidbody(const Json& spec, GameObject& object, LoadContext& ctx)
         }
     }
     float gravity = 1, mass = 1, drag = 0, angularDrag = 0.05f;
-    ctx.Read(spec, "gravityScale", gravity);
-    ReadChecked(spec, "mass", mass, Positive, "above 0", ctx);
-    ReadChecked(spec, "drag", drag, NotNegative, "0 or more", ctx);
-    ReadChecked(spec, "angularDrag", angularDrag, NotNegative, "0 or more", ctx);
+    ctx.Read(desc, "gravityScale", gravity);
+    ReadChecked(desc, "mass", mass, Positive, "above 0", ctx);
+    ReadChecked(desc, "drag", drag, NotNegative, "0 or more", ctx);
+    ReadChecked(desc, "angularDrag", angularDrag, NotNegative, "0 or more", ctx);
     bool freeze = false, bullet = false, simulated = true;
-    ctx.Read(spec, "freezeRotation", freeze);
-    ctx.Read(spec, "bullet", bullet);
-    ctx.Read(spec, "simulated", simulated);
+    ctx.Read(desc, "freezeRotation", freeze);
+    ctx.Read(desc, "bullet", bullet);
+    ctx.Read(desc, "simulated", simulated);
 
     auto* rb = object.AddComponent<Rigidbody2D>();
     rb->SetBodyType(type);
@@ -97,39 +97,39 @@ Component* ReadRigidbody(const Json& spec, GameObject& object, LoadContext& ctx)
     return rb;
 }
 
-Component* ReadBox(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec, {"size", "offset", "isTrigger"});
+Component* ReadBox(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc, {"size", "offset", "isTrigger"});
     Vec2 size{1, 1};
-    if (ctx.Read(spec, "size", size) && !(size.x > 0 && size.y > 0)) {
+    if (ctx.Read(desc, "size", size) && !(size.x > 0 && size.y > 0)) {
         auto guard = ctx.Enter("size");
         ctx.Fail("\"size\" must be above 0 on both axes");
     }
-    auto* c = AddCollider<BoxCollider2D>(spec, object, ctx);
+    auto* c = AddCollider<BoxCollider2D>(desc, object, ctx);
     c->SetSize(size);
     return c;
 }
 
-Component* ReadCircle(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec, {"radius", "offset", "isTrigger"});
+Component* ReadCircle(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc, {"radius", "offset", "isTrigger"});
     float radius = 0.5f;
-    ReadChecked(spec, "radius", radius, Positive, "above 0", ctx);
-    auto* c = AddCollider<CircleCollider2D>(spec, object, ctx);
+    ReadChecked(desc, "radius", radius, Positive, "above 0", ctx);
+    auto* c = AddCollider<CircleCollider2D>(desc, object, ctx);
     c->SetRadius(radius);
     return c;
 }
 
-Component* ReadPolygon(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec, {"points", "offset", "isTrigger"});
-    std::vector<Vec2> points = ReadPoints(spec, 3, ctx);
-    auto* c = AddCollider<PolygonCollider2D>(spec, object, ctx);
+Component* ReadPolygon(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc, {"points", "offset", "isTrigger"});
+    std::vector<Vec2> points = ReadPoints(desc, 3, ctx);
+    auto* c = AddCollider<PolygonCollider2D>(desc, object, ctx);
     c->SetPoints(std::move(points));
     return c;
 }
 
-Component* ReadEdge(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec, {"points", "offset", "isTrigger"});
-    std::vector<Vec2> points = ReadPoints(spec, 2, ctx);
-    auto* c = AddCollider<EdgeCollider2D>(spec, object, ctx);
+Component* ReadEdge(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc, {"points", "offset", "isTrigger"});
+    std::vector<Vec2> points = ReadPoints(desc, 2, ctx);
+    auto* c = AddCollider<EdgeCollider2D>(desc, object, ctx);
     c->SetPoints(std::move(points));
     return c;
 }

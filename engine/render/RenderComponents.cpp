@@ -15,12 +15,12 @@ namespace {
 // Field readers: each leaves the value as it is when the field is absent, and fails with the
 // field's JSON path when it is present but wrong.
 struct Fields {
-    const Json& spec;
+    const Json& desc;
     LoadContext& ctx;
 
     const Json* At(const char* key) const {
-        auto it = spec.find(key);
-        return it == spec.end() ? nullptr : &*it;
+        auto it = desc.find(key);
+        return it == desc.end() ? nullptr : &*it;
     }
     [[noreturn]] void Fail(const char* key, const std::string& what) const {
         std::string base = ctx.jsonPath();
@@ -87,7 +87,7 @@ struct Fields {
     }
     // A misspelt key would silently keep a default: reject keys the reader does not know.
     void Only(std::initializer_list<const char*> keys, bool drawable) const {
-        for (auto& [key, value] : spec.items()) {
+        for (auto& [key, value] : desc.items()) {
             if (key == "type" || key == "enabled") continue;
             if (drawable && (key == "sortingLayer" || key == "sortingOrder")) continue;
             bool known = false;
@@ -107,8 +107,8 @@ struct Fields {
     }
 };
 
-Component* ReadCamera(const Json& spec, GameObject& object, LoadContext& ctx) {
-    Fields f{spec, ctx};
+Component* ReadCamera(const Json& desc, GameObject& object, LoadContext& ctx) {
+    Fields f{desc, ctx};
     f.Only({"orthographicSize", "backgroundColor"}, false);
     auto* c = object.AddComponent<Camera>();
     f.Number("orthographicSize", c->orthographicSize);
@@ -116,8 +116,8 @@ Component* ReadCamera(const Json& spec, GameObject& object, LoadContext& ctx) {
     return c;
 }
 
-Component* ReadSprite(const Json& spec, GameObject& object, LoadContext& ctx) {
-    Fields f{spec, ctx};
+Component* ReadSprite(const Json& desc, GameObject& object, LoadContext& ctx) {
+    Fields f{desc, ctx};
     f.Only({"sprite", "color", "flipX", "flipY"}, true);
     auto* s = object.AddComponent<SpriteRenderer>();
     if (const VectorSprite* sprite = f.Sprite("sprite")) s->SetSprite(sprite);
@@ -128,8 +128,8 @@ Component* ReadSprite(const Json& spec, GameObject& object, LoadContext& ctx) {
     return s;
 }
 
-Component* ReadLine(const Json& spec, GameObject& object, LoadContext& ctx) {
-    Fields f{spec, ctx};
+Component* ReadLine(const Json& desc, GameObject& object, LoadContext& ctx) {
+    Fields f{desc, ctx};
     f.Only({"points", "startWidth", "endWidth", "startColor", "endColor", "useWorldSpace",
             "roundCaps", "loop"},
            true);
@@ -148,8 +148,8 @@ Component* ReadLine(const Json& spec, GameObject& object, LoadContext& ctx) {
     return l;
 }
 
-Component* ReadTrail(const Json& spec, GameObject& object, LoadContext& ctx) {
-    Fields f{spec, ctx};
+Component* ReadTrail(const Json& desc, GameObject& object, LoadContext& ctx) {
+    Fields f{desc, ctx};
     f.Only({"time", "startWidth", "endWidth", "startColor", "endColor", "minVertexDistance",
             "emitting"},
            true);
@@ -167,8 +167,8 @@ Component* ReadTrail(const Json& spec, GameObject& object, LoadContext& ctx) {
     return t;
 }
 
-Component* ReadParticles(const Json& spec, GameObject& object, LoadContext& ctx) {
-    Fields f{spec, ctx};
+Component* ReadParticles(const Json& desc, GameObject& object, LoadContext& ctx) {
+    Fields f{desc, ctx};
     f.Only({"duration",     "loop",          "playOnAwake",     "maxParticles",
             "emissionRate", "bursts",        "startLifetime",   "startSpeed",
             "startSize",    "startRotation", "angularVelocity", "direction",

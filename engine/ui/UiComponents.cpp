@@ -32,49 +32,49 @@ const std::pair<const char*, TextAnchor> kAnchors[] = {
     {"LowerRight", TextAnchor::LowerRight}};
 
 // A colour as the loader reads it, or a palette name as sprites use them.
-void ReadColor(const Json& spec, const char* key, Color& out, LoadContext& ctx) {
-    auto it = spec.find(key);
-    if (it == spec.end()) return;
+void ReadColor(const Json& desc, const char* key, Color& out, LoadContext& ctx) {
+    auto it = desc.find(key);
+    if (it == desc.end()) return;
     if (it->is_string() && !it->get<std::string>().starts_with('#')) {
         auto guard = ctx.Enter(key);
         if (!SpriteLibrary::PaletteColor(it->get<std::string>(), out))
             ctx.Fail("no palette colour \"" + it->get<std::string>() + "\"");
         return;
     }
-    ctx.Read(spec, key, out);
+    ctx.Read(desc, key, out);
 }
 
-void ReadGraphic(const Json& spec, Graphic& g, LoadContext& ctx) {
-    ReadColor(spec, "color", g.color, ctx);
-    ctx.Read(spec, "raycastTarget", g.raycastTarget);
+void ReadGraphic(const Json& desc, Graphic& g, LoadContext& ctx) {
+    ReadColor(desc, "color", g.color, ctx);
+    ctx.Read(desc, "raycastTarget", g.raycastTarget);
 }
 
-Component* ReadCanvas(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec,
+Component* ReadCanvas(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc,
                   {"sortOrder", "overrideSorting", "scaleMode", "match", "referenceResolution"});
     if (!object.rectTransform()) ctx.Fail("a Canvas needs a \"rect\" on its object");
     auto* c = object.AddComponent<Canvas>();
-    ctx.Read(spec, "sortOrder", c->sortOrder);
-    ctx.Read(spec, "overrideSorting", c->overrideSorting);
-    ctx.Read(spec, "scaleMode", c->scaler.mode);
-    ctx.Read(spec, "match", c->scaler.match);
-    ctx.Read(spec, "referenceResolution", c->scaler.referenceResolution);
+    ctx.Read(desc, "sortOrder", c->sortOrder);
+    ctx.Read(desc, "overrideSorting", c->overrideSorting);
+    ctx.Read(desc, "scaleMode", c->scaler.mode);
+    ctx.Read(desc, "match", c->scaler.match);
+    ctx.Read(desc, "referenceResolution", c->scaler.referenceResolution);
     return c;
 }
 
-Component* ReadImage(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec,
+Component* ReadImage(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc,
                   {"sprite", "color", "raycastTarget", "fill", "preserveAspect", "nativeSize"});
     auto* image = object.AddComponent<Image>();
-    ReadGraphic(spec, *image, ctx);
-    if (ctx.Read(spec, "sprite", image->sprite)) {
+    ReadGraphic(desc, *image, ctx);
+    if (ctx.Read(desc, "sprite", image->sprite)) {
         std::string error;
         if (!image->sprite.empty() && !SpriteLibrary::Find(image->sprite, error)) {
             auto guard = ctx.Enter("sprite");
             ctx.Fail(error);
         }
     }
-    if (auto fill = spec.find("fill"); fill != spec.end()) {
+    if (auto fill = desc.find("fill"); fill != desc.end()) {
         auto guard = ctx.Enter("fill");
         if (!fill->is_object()) ctx.Fail("expected an object");
         ctx.CheckKeys(*fill, {"method", "origin", "amount", "clockwise"});
@@ -86,9 +86,9 @@ Component* ReadImage(const Json& spec, GameObject& object, LoadContext& ctx) {
         image->SetFillAmount(amount);
         ctx.Read(*fill, "clockwise", image->fill.clockwise);
     }
-    ctx.Read(spec, "preserveAspect", image->preserveAspect);
+    ctx.Read(desc, "preserveAspect", image->preserveAspect);
     bool native = false;
-    ctx.Read(spec, "nativeSize", native);
+    ctx.Read(desc, "nativeSize", native);
     if (native) {
         if (image->sprite.empty()) ctx.Fail("nativeSize needs a sprite");
         image->SetNativeSize();
@@ -96,43 +96,43 @@ Component* ReadImage(const Json& spec, GameObject& object, LoadContext& ctx) {
     return image;
 }
 
-Component* ReadText(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec, {"text", "fontSize", "color", "alignment", "wrap", "raycastTarget"});
+Component* ReadText(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc, {"text", "fontSize", "color", "alignment", "wrap", "raycastTarget"});
     auto* text = object.AddComponent<Text>();
-    ReadGraphic(spec, *text, ctx);
-    ctx.Read(spec, "text", text->text);
-    ctx.Read(spec, "fontSize", text->fontSize);
-    ctx.Read(spec, "alignment", text->alignment);
-    ctx.Read(spec, "wrap", text->wrap);
+    ReadGraphic(desc, *text, ctx);
+    ctx.Read(desc, "text", text->text);
+    ctx.Read(desc, "fontSize", text->fontSize);
+    ctx.Read(desc, "alignment", text->alignment);
+    ctx.Read(desc, "wrap", text->wrap);
     return text;
 }
 
-Component* ReadButton(const Json& spec, GameObject& object, LoadContext& ctx) {
+Component* ReadButton(const Json& desc, GameObject& object, LoadContext& ctx) {
     ctx.CheckKeys(
-        spec, {"interactable", "normalColor", "pressedColor", "disabledColor", "targetGraphic"});
+        desc, {"interactable", "normalColor", "pressedColor", "disabledColor", "targetGraphic"});
     auto* b = object.AddComponent<Button>();
-    ReadColor(spec, "normalColor", b->normalColor, ctx);
-    ReadColor(spec, "pressedColor", b->pressedColor, ctx);
-    ReadColor(spec, "disabledColor", b->disabledColor, ctx);
-    ctx.Read(spec, "targetGraphic", b->targetGraphic);
+    ReadColor(desc, "normalColor", b->normalColor, ctx);
+    ReadColor(desc, "pressedColor", b->pressedColor, ctx);
+    ReadColor(desc, "disabledColor", b->disabledColor, ctx);
+    ctx.Read(desc, "targetGraphic", b->targetGraphic);
     bool interactable = true;
-    ctx.Read(spec, "interactable", interactable);
+    ctx.Read(desc, "interactable", interactable);
     b->SetInteractable(interactable);
     return b;
 }
 
-Component* ReadPageScroller(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec, {"startingPage", "pageSpacing", "snapDuration", "flickSpeed"});
+Component* ReadPageScroller(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc, {"startingPage", "pageSpacing", "snapDuration", "flickSpeed"});
     auto* s = object.AddComponent<PageScroller>();
-    ctx.Read(spec, "startingPage", s->startingPage);
-    ctx.Read(spec, "pageSpacing", s->pageSpacing);
-    ctx.Read(spec, "snapDuration", s->snapDuration);
-    ctx.Read(spec, "flickSpeed", s->flickSpeed);
+    ctx.Read(desc, "startingPage", s->startingPage);
+    ctx.Read(desc, "pageSpacing", s->pageSpacing);
+    ctx.Read(desc, "snapDuration", s->snapDuration);
+    ctx.Read(desc, "flickSpeed", s->flickSpeed);
     return s;
 }
 
-Component* ReadRectMask(const Json& spec, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(spec, {});
+Component* ReadRectMask(const Json& desc, GameObject& object, LoadContext& ctx) {
+    ctx.CheckKeys(desc, {});
     return object.AddComponent<RectMask>();
 }
 

@@ -104,9 +104,9 @@ inline void RegisterTestComponents() {
         .Field("legs", &Probe::legs);
     // Written the way a hand-made engine reader might be: careless about a missing key.
     ComponentRegistry::Instance().Register(
-        "Strict", [](const Json& spec, GameObject& object, LoadContext&) -> Component* {
+        "Strict", [](const Json& desc, GameObject& object, LoadContext&) -> Component* {
             auto* m = object.AddComponent<Marker>();
-            m->id = spec.at("size").get<int>();
+            m->id = desc.at("size").get<int>();
             return m;
         });
 }

@@ -17,11 +17,11 @@ class PhysicsReaderTest : public PhysicsTest {
         world.SetLayers(Layers::LoadFile(SKYSHOT_ASSETS_DIR "/data/layers.json"));
     }
     Component* Read(const char* json, GameObject& o) {
-        Json spec = Json::parse(json);
-        const ComponentReader* reader = ComponentRegistry::Instance().Find(spec["type"]);
+        Json desc = Json::parse(json);
+        const ComponentReader* reader = ComponentRegistry::Instance().Find(desc["type"]);
         if (!reader) throw std::runtime_error("no reader");
         LoadContext ctx("thing.json", o);
-        return (*reader)(spec, o, ctx);
+        return (*reader)(desc, o, ctx);
     }
 };
 
