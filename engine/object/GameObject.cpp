@@ -44,15 +44,18 @@ void GameObject::ActivateComponents() {
     for (size_t i = 0; i < components_.size(); ++i) {
         if (!activeInHierarchy_) return;
         Component* c = components_[i].get();
-        if (c->destroyed_) continue;
-        if (!c->awoken_) {
-            c->awoken_ = true;
-            c->Awake();
-        }
-        if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->destroyed_) {
-            c->enableCalled_ = true;
-            c->OnEnable();
-        }
+        if (!c->destroyed_) Wake(c);
+    }
+}
+
+void GameObject::Wake(Component* c) {
+    if (!c->awoken_) {
+        c->awoken_ = true;
+        c->Awake();
+    }
+    if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->destroyed_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
     }
 }
 
@@ -77,13 +80,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->owner_ = this;
     components_.push_back(std::move(component));
     scene_->RegisterComponent(c);
-    if (!activeInHierarchy_) return;
-    c->awoken_ = true;
-    c->Awake();
-    if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->destroyed_) {
-        c->enableCalled_ = true;
-        c->OnEnable();
-    }
+    if (activeInHierarchy_) Wake(c);
 }
 
 }  // namespace eng

@@ -91,6 +91,8 @@ class GameObject {
     void OnParentChanged();
     void RefreshActive(bool parentActive);
     void ActivateComponents();
+    // Awake once, then OnEnable while active and enabled.
+    void Wake(Component* c);
     void DeactivateComponents();
 
     Scene* scene_;

@@ -65,13 +65,7 @@ void Scene::DestroyNow(std::vector<GameObject*>& subtree) {
     for (GameObject* o : subtree) {
         for (size_t i = 0; i < o->components_.size(); ++i) {
             Component* c = o->components_[i].get();
-            if (c->destroyed_) continue;
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
-            c->destroyed_ = true;
-            if (c->awoken_) c->OnDestroy();
+            if (!c->destroyed_) Retire(c);
         }
         o->activeInHierarchy_ = false;
     }
@@ -91,6 +85,15 @@ void Scene::DestroyNow(std::vector<GameObject*>& subtree) {
         objects_.pop_back();
         dying->transform_->children_.clear();
     }
+}
+
+void Scene::Retire(Component* c) {
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    c->destroyed_ = true;
+    if (c->awoken_) c->OnDestroy();
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -178,12 +181,7 @@ void Scene::FlushDestroyed() {
         for (const Ref<Component>& ref : comps) {
             Component* c = ref.get();
             if (!c || c->destroyed_) continue;
-            if (c->enableCalled_) {
-                c->enableCalled_ = false;
-                c->OnDisable();
-            }
-            c->destroyed_ = true;
-            if (c->awoken_) c->OnDestroy();
+            Retire(c);
             c->life_->alive = false;
             std::erase(components_, c);
             std::erase_if(c->owner_->components_, [c](auto& p) { return p.get() == c; });

@@ -62,6 +62,8 @@ class Scene {
     void OnRootChanged(GameObject* o, bool isRoot);
     void CollectSubtree(GameObject* o, std::vector<GameObject*>& out);
     void DestroyNow(std::vector<GameObject*>& subtree);
+    // OnDisable if enabled, then OnDestroy if it ever woke; marks it destroyed.
+    void Retire(Component* c);
     void RunStarts();
 
     std::vector<std::unique_ptr<GameObject>> objects_;
