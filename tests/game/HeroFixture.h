@@ -5,63 +5,28 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "SdkLogCapture.h"
-#include "engine/assets/Resources.h"
-#include "engine/object/GameObject.h"
-#include "engine/object/Random.h"
-#include "engine/object/Scene.h"
-#include "engine/object/Time.h"
+#include "SceneFixture.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
-#include "engine/render/RenderComponents.h"
-#include "engine/render/VectorSprite.h"
-#include "engine/tween/TweenSystem.h"
 #include "game/GameSetup.h"
 #include "game/core/BulletController.h"
-#include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
-#include "game/core/PlayerController.h"
-#include "game/data/DataManager.h"
-#include "game/data/Enums.h"
-#include "game/world/SmartPool.h"
-#include "game/world/WorldRegistration.h"
 
 namespace herotest {
 
-// An object whose components never wake: the fixture plays the parts of their Awake itself.
-inline eng::GameObject* Asleep(eng::Scene& scene, const char* name) {
-    eng::GameObject* o = scene.CreateObject(name);
-    o->SetActive(false);
-    return o;
-}
+using scenetest::Asleep;
 
-class FightTest : public ::testing::Test {
+class FightTest : public scenetest::PlayTest {
   protected:
+    FightTest() : PlayTest(5) {}
+
     void SetUp() override {
-        eng::Time::Reset();
-        eng::Random::Seed(5);
-        eng::SpriteLibrary::SetRoot(std::string(SKYSHOT_ASSETS_DIR) + "/sprites");
-        eng::RegisterRenderComponents();
+        PlayTest::SetUp();
         eng::RegisterPhysicsComponents();
         eng::Layers::SetProject(eng::Layers::LoadFile(SKYSHOT_ASSETS_DIR "/data/layers.json"));
         world.SetLayers(eng::Layers::Project());
-        game::RegisterEnumNames();
-        game::RegisterPoolComponents();
         game::RegisterCoreComponents();
-        eng::Resources::SetRoot({});
-        eng::Resources::SetScene(&scene);
-        pool = scene.CreateObject("SmartPool")->AddComponent<game::SmartPool>();
-
-        gp = Asleep(scene, "GamePlay")->AddComponent<game::GamePlayController>();
-        game::GamePlayController::Instance = gp;
-        data = Asleep(scene, "Data")->AddComponent<game::DataManager>();
-        data->PlayerData = game::PlayerData::Load(game::PlayerData::DefaultPath());
-        data->Data() = data->PlayerData->PlayerDataDefault;
-        data->Data().Level = 1;
-        gp->DataManager = data;
         gp->GameState = game::GameState::Running;
         gp->Screen169 = true;
 
@@ -79,20 +44,11 @@ class FightTest : public ::testing::Test {
             gp->ListBulletEnemy.push_back(eng::Resources::Instantiate("Bullets/Enemy/Bullet")
                                               ->GetComponent<game::BulletController>());
         }
-        for (int i = 0; i < 32; ++i)
-            gp->NameSpriteHero.push_back(game::EnumName(game::PlayerType(i)));
 
         eng::GameObject* heroObject = eng::Resources::Instantiate("Player/Hero");
         heroObject->SetActive(true);
         hero = heroObject->GetComponent<game::PlayerController>();
         gp->PlayerController = hero;
-    }
-    void TearDown() override {
-        game::GamePlayController::Instance = nullptr;
-        for (eng::GameObject* r : std::vector<eng::GameObject*>(scene.roots()))
-            scene.DestroyImmediate(r);
-        eng::Resources::Clear();
-        eng::Resources::SetScene(nullptr);
     }
 
     // Dresses the hero in the record's costume and gun, facing right (a negative x scale) or
@@ -105,21 +61,6 @@ class FightTest : public ::testing::Test {
         return hero->Gun.get();
     }
 
-    // Whole frames in the game's order: update, tweens, physics and its contacts, late update,
-    // destroys.
-    void Frames(int n, float dt = 1.0f / 60) {
-        for (int i = 0; i < n; ++i) {
-            eng::Time::Advance(dt);
-            scene.Update(eng::Time::deltaTime);
-            tweens.Update(eng::Time::deltaTime, dt);
-            world.Step(eng::Time::deltaTime);
-            world.DispatchContacts();
-            scene.LateUpdate(eng::Time::deltaTime);
-            scene.FlushDestroyed();
-        }
-    }
-    void Run(float seconds) { Frames(int(seconds * 60 + 0.5f)); }
-
     std::vector<game::BulletController*> Flying(
         const std::vector<eng::Ref<game::BulletController>>& list) {
         std::vector<game::BulletController*> out;
@@ -128,14 +69,8 @@ class FightTest : public ::testing::Test {
         return out;
     }
 
+    // The scene's physics: Frames steps it and delivers its contacts.
     eng::PhysicsWorld world;
-    eng::TweenSystem tweens;
-    eng::Scene scene;
-    sdktest::LogCapture logs;
-    game::SmartPool* pool = nullptr;
-    game::GamePlayController* gp = nullptr;
-    game::DataManager* data = nullptr;
-    game::PlayerController* hero = nullptr;
 };
 
 }  // namespace herotest
