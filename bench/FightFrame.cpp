@@ -1,0 +1,217 @@
+// The fight in the real game scene, headless, with a record past the tutorial:
+// - BM_FightFrame: one frame while the hero aims at a landed enemy (update, tweens, physics), and
+//   the same frame drawn by the software renderer at 1080 x 1920; heap allocations per frame.
+// - BM_FightLevel: a whole level played by the driver's `shoot head`, start to home; the game
+//   time it covers over the wall time it takes.
+// - BM_StartUp: a fresh application to its first home frame.
+// SKYSHOT_ALLOC_TRACE=1 prints where the measured frames allocate (each call site's stack, most
+// frequent first), for finding what breaks the zero-allocation frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "bench/AllocCounter.h"
+#include "bench/FightAllocTrace.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameSetup.h"
+#include "game/core/GamePlayController.h"
+#include "game/core/InputFilter.h"
+#include "game/core/PlayerController.h"
+#include "game/data/DataManager.h"
+#include "game/platform/ChannelSdkClient.h"
+#include "game/platform/DeskSdkClient.h"
+#include "game/platform/GlobalObject.h"
+#include "game/platform/PlatformScene.h"
+#include "game/world/EnemyController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+eng::Options Headless() {
+    eng::Options o;
+    o.headless = true;  // no data folder: the store stays in memory
+    o.screenWidth = 1080;
+    o.screenHeight = 1920;
+    o.seed = 7;
+    o.clock = eng::DateTime{2026, 12, 23, 8, 30, 0};
+    return o;
+}
+
+// The game scene loaded as the program loads it; gone with the object, as the tests leave it.
+class Game {
+  public:
+    Game() : app_(Headless()) {
+        game::GlobalObjectBase::ReleaseAll();
+        game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
+        game::RegisterGame(app_);
+        if (!app_.LoadScene("game")) std::abort();
+    }
+    ~Game() {
+        game::SetPlatformScene(nullptr);
+        eng::Resources::Clear();
+        eng::Resources::SetScene(nullptr);
+    }
+    eng::Application& app() { return app_; }
+    std::string Run(const std::string& line) { return app_.driver().Execute(line); }
+
+    // Runs frames until `done` holds, for at most `seconds` of game time.
+    template <class Done>
+    bool RunUntil(Done done, float seconds) {
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            if (done()) return true;
+            app_.RunFrame();
+        }
+        return done();
+    }
+    bool AtHome() {
+        auto* play = game::GamePlayController::Instance;
+        if (!play || play->GameState != game::GameState::Idle) return false;
+        for (eng::Component* c : app_.scene().allComponents())
+            if (auto* canvas = dynamic_cast<eng::Canvas*>(c);
+                canvas && canvas->gameObject().name == "UiHome" && canvas->IsShown())
+                return true;
+        return false;
+    }
+    // Past the tutorial, with `gun` (the default gun cannot win the middle levels with one
+    // headshot burst per enemy).
+    bool Prepare(game::GunType gun) {
+        if (!RunUntil([this] { return AtHome(); }, 20)) return false;
+        game::PlayerDataContain& record = game::DataManager::Instance->Data();
+        record.GameSetting.TutorialCOmplete = true;
+        record.CurrentGun = gun;
+        return true;
+    }
+    // From home: start the level, let the hero land, take the first tap, wait for the enemy.
+    bool StartLevel(int level) {
+        if (Run("start level " + std::to_string(level)) != "ok") return false;
+        auto* play = game::GamePlayController::Instance;
+        if (!RunUntil([play] { return play->ListGround.size() == 1; }, 10)) return false;
+        Run("wait 1.5");
+        if (Run("tap") != "ok") return false;
+        return RunUntil([this] { return Aiming(); }, 20);
+    }
+    // The hero's turn at a landed, living enemy: the gun sweeps and the shot timer runs.
+    bool Aiming() {
+        auto* play = game::GamePlayController::Instance;
+        game::InputFilter* input = play->InputFilter.get();
+        game::PlayerController* hero = play->PlayerController.get();
+        game::EnemyController* enemy = hero ? hero->Enemy.get() : nullptr;
+        return play->GameState == game::GameState::Running && input && input->Zoom &&
+               input->CanShoot && enemy && enemy->Hp > 0 &&
+               enemy->DieState != game::EnemyState::Died;
+    }
+
+  private:
+    eng::Application app_;
+};
+
+// range(0): the level; range(1): 1 to draw each frame too. The hero's turn lasts until the shot
+// timer hands it to the enemy, whose fire ends the run; a new run is then set up off the clock.
+void BM_FightFrame(benchmark::State& state) {
+    Game g;
+    if (!g.Prepare(game::GunType::MD34) || !g.StartLevel(int(state.range(0)))) {
+        state.SkipWithError("the fight did not start");
+        return;
+    }
+    bool draw = state.range(1) != 0;
+    eng::Renderer* renderer = g.app().renderer();
+    if (draw && !renderer) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    uint64_t allocations = 0;
+    int64_t frames = 0, restarts = 0;
+    bench::AllocTrace trace;
+    uint64_t blocks = trace.blocks();
+    for (auto _ : state) {
+        uint64_t before = bench::AllocationCount();
+        trace.Arm();
+        g.app().RunFrame();
+        if (draw) renderer->Render(g.app().scene());
+        trace.Disarm();
+        allocations += bench::AllocationCount() - before;
+        ++frames;
+        if (!g.Aiming()) {
+            state.PauseTiming();
+            ++restarts;
+            if (!g.RunUntil([&g] { return g.AtHome(); }, 30) || !g.StartLevel(int(state.range(0))))
+                state.SkipWithError("the next run did not start");
+            state.ResumeTiming();
+        }
+    }
+    state.counters["allocs/frame"] = double(allocations) / double(frames);
+    state.counters["mallocs/frame"] = double(trace.blocks() - blocks) / double(frames);
+    state.counters["turns"] = double(restarts + 1);
+    trace.Report();
+}
+BENCHMARK(BM_FightFrame)
+    ->ArgNames({"level", "draw"})
+    ->Args({1, 0})
+    ->Args({20, 0})
+    ->Args({1, 1})
+    ->Args({20, 1})
+    ->Unit(benchmark::kMicrosecond);
+
+// range(0): the level. One iteration is one run, played as the soak plays it (a head shot
+// whenever the hero may fire, a quarter second between looks), from `start` back to home.
+void BM_FightLevel(benchmark::State& state) {
+    Game g;
+    if (!g.Prepare(game::GunType::PH02)) {
+        state.SkipWithError("no home screen");
+        return;
+    }
+    int level = int(state.range(0));
+    int64_t frames = 0, won = 0, runs = 0;
+    double wall = 0;
+    for (auto _ : state) {
+        int64_t startFrame = g.app().frame();
+        auto began = Clock::now();
+        bool killed = false;
+        if (!g.StartLevel(level)) {
+            state.SkipWithError("the level did not start");
+            break;
+        }
+        while (!g.AtHome() && g.app().frame() - startFrame < 300 * 60) {
+            auto* play = game::GamePlayController::Instance;
+            if (play->GameState == game::GameState::EndGame && play->Bosslife &&
+                play->PlayerController->ĐieState != game::PlayerState::Died)
+                killed = true;
+            if (g.Aiming()) g.Run("shoot head");
+            g.Run("wait 0.25");
+        }
+        wall += std::chrono::duration<double>(Clock::now() - began).count();
+        frames += g.app().frame() - startFrame;
+        won += killed;
+        ++runs;
+    }
+    double game = double(frames) / 60;
+    state.counters["game_s/run"] = game / double(runs);
+    state.counters["x_realtime"] = wall > 0 ? game / wall : 0;
+    state.counters["boss_killed"] = double(won) / double(runs);
+}
+BENCHMARK(BM_FightLevel)
+    ->ArgName("level")
+    ->Arg(1)
+    ->Arg(20)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// A fresh application: the game registered, the scene loaded, frames to the first home frame.
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        Game g;
+        if (!g.RunUntil([&g] { return g.AtHome(); }, 20)) state.SkipWithError("no home screen");
+    }
+}
+BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
