@@ -190,7 +190,7 @@ def report_failure(session, run, why, work, record, code=None):
     folder = os.path.join(work, "failure-%d" % run.result["seed"])
     replay = session.save_replay(folder, record)
     print("soak: FAILED run seed %d (%s): %s" % (run.result["seed"], run.result["mode"], why))
-    if code is not None:
+    if code not in (None, 0) and "exit code" not in why:
         print("soak: exit code %s" % code)
     for line in session.sanitizer_report()[:20]:
         print("soak:   " + line)
