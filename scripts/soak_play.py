@@ -64,7 +64,7 @@ class Run:
         self.rng = random.Random(seed)
         self.bound = bound
         self.first_command = len(session.log)
-        self.result = {"seed": seed, "shots": {"head": 0, "body": 0, "miss": 0}, "timeouts": 0,
+        self.result = {"seed": seed, "shots": {"head": 0, "body": 0, "miss": 0}, "timeouts": 0, "refused_clicks": 0,
                        "no_damage": {"head": 0, "body": 0}, "boss": False, "endgame": False, "outcome": None}
         if self.rng.random() < 0.2:
             self.result["mode"] = "endless"
@@ -169,6 +169,7 @@ class Run:
                 return
             if not answer.startswith("error: "):
                 raise RunFailed("click answered %r" % answer)
+            self.result["refused_clicks"] += 1
             self.ok(POLL)
         raise RunFailed("the home button never took a press: %s" % answer)
 
@@ -212,9 +213,10 @@ def summary(results, wall):
              sum(r["boss"] for r in results), sum(r["endgame"] for r in results), counts))
     print("soak: head and body shots that did no harm: %s"
           % {k: sum(r["no_damage"][k] for r in results) for k in ("head", "body")})
-    print("soak: shots %s, shot timeouts %d; %.0f s of game time in %.1f s wall (%.0fx)"
+    print("soak: shots %s, shot timeouts %d, home presses refused %d; %.0f s of game time in "
+          "%.1f s wall (%.0fx)"
           % ({k: sum(r["shots"][k] for r in results) for k in ("head", "body", "miss")},
-             sum(r["timeouts"] for r in results), game, wall, game / wall if wall else 0))
+             sum(r["timeouts"] for r in results), sum(r["refused_clicks"] for r in results), game, wall, game / wall if wall else 0))
 
 
 def main():
