@@ -169,9 +169,11 @@ void BM_FightLevel(benchmark::State& state) {
     }
     int level = int(state.range(0));
     int64_t frames = 0, won = 0, runs = 0;
+    uint64_t allocations = 0;
     double wall = 0;
     for (auto _ : state) {
         int64_t startFrame = g.app().frame();
+        uint64_t allocatedBefore = bench::AllocationCount();
         auto began = Clock::now();
         bool killed = false;
         if (!g.StartLevel(level)) {
@@ -188,6 +190,7 @@ void BM_FightLevel(benchmark::State& state) {
         }
         wall += std::chrono::duration<double>(Clock::now() - began).count();
         frames += g.app().frame() - startFrame;
+        allocations += bench::AllocationCount() - allocatedBefore;
         won += killed;
         ++runs;
     }
@@ -195,6 +198,9 @@ void BM_FightLevel(benchmark::State& state) {
     state.counters["game_s/run"] = game / double(runs);
     state.counters["x_realtime"] = wall > 0 ? game / wall : 0;
     state.counters["boss_killed"] = double(won) / double(runs);
+    // Every frame of the run, shots, spawns and camera moves included (and the driver's aim).
+    state.counters["us/frame"] = frames > 0 ? 1e6 * wall / double(frames) : 0;
+    state.counters["allocs/frame"] = frames > 0 ? double(allocations) / double(frames) : 0;
 }
 BENCHMARK(BM_FightLevel)
     ->ArgName("level")

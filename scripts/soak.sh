@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Plays many seeded runs in the headless driver and fails on a crash, a sanitizer report, a
-# refused command or a run that never ends: scripts/soak.sh [RUNS] [--sanitize] [--seed N]
-# [--bin PROGRAM] [--batch RUNS_PER_PROCESS] [--verbose]. RUNS defaults to 200; --sanitize uses
-# the sanitizer build (build-asan); without --bin the build is brought up to date first. A failure
-# prints the run's seed, its commands and a command line that replays its process.
+# refused command or a run that never ends:
+#   scripts/soak.sh [RUNS] [--sanitize] [--seed N] [--bin PROGRAM] [--batch RUNS_PER_PROCESS]
+#                   [--fresh] [--verbose]
+# RUNS defaults to 200; --sanitize uses the sanitizer build (build-asan); without --bin the build
+# is brought up to date first. Processes start from a record past the tutorial with a gun drawn
+# from their seed; --fresh starts them from the default record instead. A failure prints the
+# run's seed, its commands and a command line that replays its process.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs=200
@@ -15,11 +18,11 @@ while [ $# -gt 0 ]; do
     --sanitize) sanitize=(--sanitize) ;;
     --bin) bin="$2"; shift ;;
     --seed | --batch) extra+=("$1" "$2"); shift ;;
-    --verbose) extra+=("$1") ;;
+    --verbose | --fresh) extra+=("$1") ;;
     [0-9]*) runs="$1" ;;
     *)
         echo "usage: scripts/soak.sh [RUNS] [--sanitize] [--seed N] [--bin PROGRAM]" \
-            "[--batch N] [--verbose]" >&2
+            "[--batch N] [--fresh] [--verbose]" >&2
         exit 2
         ;;
     esac

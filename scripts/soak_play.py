@@ -227,6 +227,8 @@ def main():
     p.add_argument("--batch", type=int, default=10, help="runs per process")
     p.add_argument("--bound", type=float, default=180, help="game seconds to the boss or the end")
     p.add_argument("--work", default=None, help="folder for logs and failures (default: temp)")
+    p.add_argument("--fresh", action="store_true",
+                   help="start every process from the default record (the tutorial not done)")
     p.add_argument("--verbose", action="store_true", help="a line per run")
     a = p.parse_args()
 
@@ -251,7 +253,8 @@ def main():
         for folder in (start, data):
             shutil.rmtree(folder, ignore_errors=True)
         shutil.copytree(template, start)
-        edit_record(start, lambda r: starting_record(r, random.Random(batch[0])))
+        if not a.fresh:
+            edit_record(start, lambda r: starting_record(r, random.Random(batch[0])))
         shutil.copytree(start, data)
         session = Session(a.bin, data, batch[0], os.path.join(work, "stderr-%d.log" % first),
                           env)
