@@ -21,11 +21,11 @@ def part(name, sprite, y, order, color=None, x=0.0):
 def colliders(scale):
     return [
         {"name": "BodyBox", "tag": "Enemy", "layer": "Enemy",
-         "components": [{"type": "BoxCollider2D", "size": [round(0.75 * scale, 3), round(1.25 * scale, 3)],
-                         "offset": [0, round(0.63 * scale, 3)]}]},
+         "components": [{"type": "BoxCollider2D", "size": [round(0.75 * scale, 3), round(1.0 * scale, 3)],
+                         "offset": [0, round(0.51 * scale, 3)]}]},
         {"name": "HeadBox", "tag": "EnemyHead", "layer": "EnemyHead", "position": [0, round(1.3 * scale, 3)],
-         "components": [{"type": "BoxCollider2D", "size": [round(0.5 * scale, 3), round(0.5 * scale, 3)],
-                         "offset": [0, round(0.22 * scale, 3)]}]},
+         "components": [{"type": "BoxCollider2D", "size": [round(0.5 * scale, 3), round(0.6 * scale, 3)],
+                         "offset": [0, round(0.05 * scale, 3)]}]},
     ]
 
 

@@ -14,6 +14,13 @@ int Swings(float duration, int vibrato) {
 }
 }  // namespace
 
+float NormalizedAngle(float degrees) {
+    float a = std::fmod(degrees, 360.0f);
+    if (a > 180) return a - 360;
+    if (a <= -180) return a + 360;
+    return a;
+}
+
 float RotationChange(float start, float end, RotateMode mode) {
     switch (mode) {
         case RotateMode::Beyond360:

@@ -6,6 +6,8 @@
 
 namespace eng::tween {
 
+// An angle in degrees brought within (-180, 180].
+float NormalizedAngle(float degrees);
 // The change a rotation tween applies from `start` towards `end` (see RotateMode).
 float RotationChange(float start, float end, RotateMode mode);
 

@@ -44,6 +44,10 @@ void TweenSystem::Begin(TweenSlot& s) {
             s.end = s.start + s.change;
             break;
         case ChangeMode::ShortestRotation:
+            // Turns are measured from the angle as it reads within half a turn either way, as a
+            // rotation stored as an orientation would: a body that spun to -720 rocks to -3.5
+            // by 3.5 degrees, not by a whole turn the other way.
+            s.start.v[0] = NormalizedAngle(s.start.v[0]);
             s.change = {{RotationChange(s.start.v[0], s.end.v[0], RotateMode::Shortest), 0, 0, 0}};
             s.end = s.start + s.change;
             break;

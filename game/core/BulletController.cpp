@@ -30,8 +30,6 @@ namespace {
 
 using eng::tween::Ease;
 
-constexpr float kBulletSpeed = 50;
-
 GamePlayController& Gp() {
     return *GamePlayController::Instance;
 }
@@ -81,7 +79,7 @@ void BulletController::Onstart(int damage, BulletType type, int totalBullet,
     // The direction is the barrel as drawn (GunController::BarrelDirection), so the bullet flies
     // along the aim line on either side without a sign of its own.
     transform().SetRotation(std::atan2(direction.y, direction.x) * eng::kRad2Deg);
-    if (Rb) Rb->SetVelocity(eng::Vec2{direction.x, direction.y} * kBulletSpeed);
+    if (Rb) Rb->SetVelocity(eng::Vec2{direction.x, direction.y} * kSpeed);
     if (type == BulletType::EnemyBullet) {
         if (EnemyController* enemy = HeroEnemy(); enemy && enemy->Gun) enemy->Gun->CheckBullet();
     } else if (type == BulletType::PlayerBullet) {
@@ -94,8 +92,7 @@ void BulletController::OnStartBuletMap(int damage, BulletType type, int totalBul
                                        eng::Vec3 postShootBegin, eng::Vec3 direction) {
     Launch(damage, type, totalBullet, postShootBegin);
     transform().SetRotation(std::atan2(direction.y, direction.x) * eng::kRad2Deg);
-    if (Rb)
-        Rb->AddForce(eng::Vec2{direction.x, direction.y} * kBulletSpeed, eng::ForceMode::Impulse);
+    if (Rb) Rb->AddForce(eng::Vec2{direction.x, direction.y} * kSpeed, eng::ForceMode::Impulse);
 }
 
 void BulletController::OnCollisionEnter2D(const eng::Collision2D& collision) {

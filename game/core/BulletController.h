@@ -17,6 +17,9 @@ namespace game {
 // waits for its next launch.
 class BulletController : public eng::Component {
   public:
+    // Units per second along the launch direction, for every kind of bullet.
+    static constexpr float kSpeed = 50;
+
     BulletType Type = BulletType::None;
     eng::Ref<eng::Rigidbody2D> Rb;
     eng::Ref<eng::TrailRenderer> Trai;

@@ -9,11 +9,13 @@
 #include "engine/app/Application.h"
 #include "engine/app/Driver.h"
 #include "engine/object/Scene.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameSetup.h"
+#include "game/core/BulletController.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
@@ -32,9 +34,10 @@ using eng::Driver;
 
 constexpr int kLevelsPerChapter = 16;
 constexpr int kLastMap = 64;
-constexpr float kBulletSpeed = 50;  // what the hero's bullets fly at
-constexpr float kBulletRadius = 0.08f;
 constexpr float kAimReach = 60;
+// Physics calls a touch only past a small overlap: a cast that merely grazes a part is no hit,
+// so head and body casts are this much thinner than the bullet and miss casts this much wider.
+constexpr float kGraze = 0.02f;
 
 GamePlayController* Play() {
     return GamePlayController::Instance;
@@ -63,10 +66,20 @@ std::string StartCommand(const eng::DriverArgs& args) {
 
 enum class Aim { Head, Body, Miss };
 
-// What the hero's gun would hit if it fired now: the centre pellet along the drawn barrel,
-// against the enemy as it will be when the bullet arrives (its velocity taken as constant, so
-// the cast runs in the enemy's frame).
-std::optional<Aim> AimNow(GamePlayController& play, eng::Vec2 enemyVelocity) {
+// The hero's bullets are the scene's own: the cast is as wide as their collider, so a shot that
+// grazes the body below the head is called a body hit, as it will be.
+float HeroBulletRadius(GamePlayController& play) {
+    for (auto& bullet : play.ListBulletPlayer)
+        if (bullet)
+            if (auto* circle = bullet->gameObject().GetComponent<eng::CircleCollider2D>())
+                return circle->radius() * std::fabs(bullet->transform().lossyScale().x);
+    return 0;
+}
+
+// What the hero's gun would hit if it fired now: the centre pellet, as wide as `radius`, along the
+// drawn barrel, against the enemy as it will be when the bullet arrives (its velocity taken as
+// constant, so the cast runs in the enemy's frame).
+std::optional<Aim> AimNow(GamePlayController& play, eng::Vec2 enemyVelocity, float radius) {
     PlayerController* hero = play.PlayerController.get();
     GunController* gun = hero ? hero->Gun.get() : nullptr;
     EnemyController* enemy = hero ? hero->Enemy.get() : nullptr;
@@ -76,7 +89,7 @@ std::optional<Aim> AimNow(GamePlayController& play, eng::Vec2 enemyVelocity) {
         gun->PositionShootBullet ? *gun->PositionShootBullet : gun->transform();
     eng::Vec3 m = muzzle.position();
     // ShotSpeed is the pause between a burst's shots, not how fast a bullet flies.
-    float speed = kBulletSpeed;
+    float speed = BulletController::kSpeed;
     eng::Vec2 dir = gun->BarrelDirection(0);
     eng::Vec2 relative{dir.x * speed - enemyVelocity.x, dir.y * speed - enemyVelocity.y};
     float len = std::sqrt(relative.x * relative.x + relative.y * relative.y);
@@ -88,7 +101,7 @@ std::optional<Aim> AimNow(GamePlayController& play, eng::Vec2 enemyVelocity) {
             world->layers().GetMask({"Enemy", "EnemyHead", "Ground", "Wall", "Pickup", "MapGun"});
     } catch (const std::exception&) {
     }
-    auto hit = world->CircleCast({m.x, m.y}, kBulletRadius, relative, kAimReach, mask);
+    auto hit = world->CircleCast({m.x, m.y}, radius, relative, kAimReach, mask);
     if (!hit || !hit->collider) return Aim::Miss;
     eng::GameObject& struck = hit->collider->gameObject();
     if (struck.GetComponentInParent<EnemyController>() != enemy) return Aim::Miss;
@@ -103,7 +116,8 @@ bool ReadyToFire(GamePlayController& play) {
     EnemyController* enemy = hero ? hero->Enemy.get() : nullptr;
     return play.GameState == GameState::Running && input &&
            input->gameObject().activeInHierarchy() && input->Zoom && input->CanShoot && hero &&
-           hero->Gun && enemy && enemy->Hp > 0 && enemy->DieState != EnemyState::Died;
+           hero->Gun && enemy && enemy->Hp > 0 && enemy->DieState != EnemyState::Died &&
+           enemy->JumpState != EnemyState::Jumping;  // a hop's arc defeats a straight lead
 }
 
 std::string ShootCommand(eng::Application& app, const eng::DriverArgs& args) {
@@ -144,7 +158,9 @@ std::string ShootCommand(eng::Application& app, const eng::DriverArgs& args) {
         } else {
             seen = false;
         }
-        if (ReadyToFire(*play) && AimNow(*play, velocity) == want) {
+        float radius =
+            std::max(0.0f, HeroBulletRadius(*play) + (want == Aim::Miss ? kGraze : -kGraze));
+        if (ReadyToFire(*play) && AimNow(*play, velocity, radius) == want) {
             app.Tap(eng::Application::ReferenceToScreen(app.defaultTapPoint()));
             return "ok";
         }

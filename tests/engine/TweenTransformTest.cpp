@@ -34,14 +34,15 @@ TEST_F(TweenTest, RotationModesFollowTheRule) {
         RotateMode mode;
         float half, end;
     } cases[] = {
-        {0, -720, RotateMode::Shortest, -180, -360},   // one full turn clockwise
-        {0, -1080, RotateMode::Shortest, -360, -720},  // two full turns
-        {0, 400, RotateMode::Shortest, 20, 40},        // an end above 360 is reduced
-        {0, 270, RotateMode::Shortest, -45, -90},      // +270 becomes -90
-        {0, -270, RotateMode::Shortest, 45, 90},       // -270 becomes +90
-        {10, 190, RotateMode::Shortest, 100, 190},     // exactly 180 is kept
-        {350, 10, RotateMode::Shortest, 360, 370},     // across 360 the short way
-        {0, -720, RotateMode::Beyond360, -360, -720},  // absolute: through full turns
+        {0, -720, RotateMode::Shortest, -180, -360},         // one full turn clockwise
+        {0, -1080, RotateMode::Shortest, -360, -720},        // two full turns
+        {0, 400, RotateMode::Shortest, 20, 40},              // an end above 360 is reduced
+        {0, 270, RotateMode::Shortest, -45, -90},            // +270 becomes -90
+        {0, -270, RotateMode::Shortest, 45, 90},             // -270 becomes +90
+        {10, 190, RotateMode::Shortest, 100, 190},           // exactly 180 is kept
+        {350, 10, RotateMode::Shortest, 0, 10},              // across 360 the short way
+        {-720, -3.5f, RotateMode::Shortest, -1.75f, -3.5f},  // after a spin, from its upright
+        {0, -720, RotateMode::Beyond360, -360, -720},        // absolute: through full turns
         {0, 360, RotateMode::Beyond360, 180, 360},
         {30, -1080, RotateMode::Add, -510, -1050},  // added to the current angle
     };

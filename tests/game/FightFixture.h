@@ -1,19 +1,32 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/NullAudioBackend.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
+#include "game/GameSetup.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/InputFilter.h"
+#include "game/core/PlayerController.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
+#include "game/platform/ChannelSdkClient.h"
+#include "game/platform/DeskSdkClient.h"
+#include "game/platform/GlobalObject.h"
+#include "game/platform/PlatformScene.h"
+#include "game/screens/menu/SoundController.h"
+#include "game/world/EnemyController.h"
 
 namespace fighttest {
 
@@ -59,6 +72,83 @@ class Conductor {
     game::InputFilter* filter = nullptr;
     eng::GameObject* holder = nullptr;
     game::GamePlayController* play = nullptr;
+};
+
+}  // namespace fighttest
+
+namespace fighttest {
+
+// The whole game scene driven through the driver's C++ API, as a bot plays it. The record is
+// past the tutorial unless a test says otherwise.
+class Driven : public ::testing::Test {
+  public:
+    using Json = nlohmann::ordered_json;
+
+    explicit Driven(int width = 1080, int height = 1920) : app(Headless(width, height)) {}
+    void SetUp() override {
+        game::GlobalObjectBase::ReleaseAll();
+        game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
+        game::RegisterGame(app);
+        ASSERT_TRUE(app.LoadScene("game"));
+        app.RunFrames(40);
+        record().GameSetting.TutorialCOmplete = true;
+    }
+    void TearDown() override {
+        game::SetPlatformScene(nullptr);
+        eng::Resources::Clear();
+        eng::Resources::SetScene(nullptr);
+    }
+    std::string Run(const std::string& line) { return app.driver().Execute(line); }
+    Json State() { return app.driver().State(); }
+    game::PlayerDataContain& record() { return game::DataManager::Instance->Data(); }
+    game::GamePlayController& play() { return *game::GamePlayController::Instance; }
+    game::PlayerController& hero() { return *play().PlayerController; }
+    game::EnemyController* enemy() { return hero().Enemy.get(); }
+
+    // Runs frames until the state satisfies `done`, for at most `seconds`; `each` sees every
+    // state on the way.
+    bool WaitFor(const std::function<bool(const Json&)>& done, float seconds = 10,
+                 const std::function<void(const Json&)>& each = {}) {
+        for (int i = 0; i <= int(seconds * 60); ++i) {
+            Json s = State();
+            if (each) each(s);
+            if (done(s)) return true;
+            app.RunFrame();
+        }
+        return false;
+    }
+    // The enemy has landed and the hero may fire.
+    static bool Ready(const Json& s) {
+        return s["GameState"] == "Running" && s["input"]["CanShoot"] == true &&
+               s["input"]["Zoom"] == true && s["enemy"].is_object() &&
+               s["enemy"]["DieState"] == "None" && s["hero"]["GunState"] == "None";
+    }
+    bool WaitForAim(float seconds = 12) { return WaitFor(Ready, seconds); }
+    // `start level N` or `start endless`, the hero's landing and the first tap, up to the first
+    // enemy's landing.
+    bool Begin(const std::string& start = "start level 1") {
+        if (Run(start) != "ok") return false;
+        if (!WaitFor([](const Json& s) { return s["hero"].is_object() && s["grounds"] == 1; }))
+            return false;
+        Run("wait 1.5");
+        return Run("tap") == "ok" && WaitForAim();
+    }
+    // Head shots, each when the hero may fire, until `until` holds; false if it never does.
+    bool HeadShotsUntil(const std::function<bool(const Json&)>& until, int shots = 12) {
+        for (int i = 0; i < shots; ++i) {
+            if (!WaitFor([&](const Json& s) { return until(s) || Ready(s); }, 15)) return false;
+            if (until(State())) return true;
+            if (Run("shoot head") != "ok") return until(State());
+            app.RunFrames(30);
+        }
+        return until(State());
+    }
+    int Lamps() {
+        auto& backend = static_cast<eng::NullAudioBackend&>(eng::AudioBackend::Current());
+        return backend.channel(play().SoundController->AudioLamp->channel())->playCount;
+    }
+
+    eng::Application app;
 };
 
 }  // namespace fighttest

@@ -299,23 +299,17 @@ void UiController::BackUiHome() {
 
 void UiController::EventUiDefailt() {
     MineSDKManager::Instance().HidenBanner();
-    // The revival offer (which asks whether a video is ready) and the end screen take over once
-    // they exist; until then a lost run goes straight back home, so the game never stalls on a
-    // screen that is not there.
-    if (UiEndGame) {
-        UiEndGame->Onshow();
-    } else if (GamePlayController::Instance) {
-        GamePlayController::Instance->BackHome(false);
-    }
+    // The revival offer and the end screen take over once they exist; until then a lost run
+    // rests in EndGame and the HUD's home button leads home.
+    if (UiEndGame) UiEndGame->Onshow();
 }
 
 void UiController::EventUiVictory() {
+    // Until the unlock and end screens exist a won run rests in EndGame, like a lost one.
     if (UiLevelUnlock) {
         UiLevelUnlock->Onshow();
     } else if (UiEndGame) {
         UiEndGame->Onshow();
-    } else if (GamePlayController::Instance) {
-        GamePlayController::Instance->BackHome(false);
     }
 }
 
