@@ -52,6 +52,13 @@ def ready_to_shoot(state):
             and enemy is not None and enemy["Hp"] > 0 and enemy["DieState"] != "Died")
 
 
+def brief(state):
+    """The members that tell where a run stands."""
+    keys = ("frame", "GameState", "GameMode", "CountEnemy", "Bosslife", "hero", "enemy", "input",
+            "screens")
+    return {k: state.get(k) for k in keys}
+
+
 def state_hp(state):
     return state["enemy"]["Hp"] if state.get("enemy") else 0
 
@@ -64,8 +71,9 @@ class Run:
         self.rng = random.Random(seed)
         self.bound = bound
         self.first_command = len(session.log)
-        self.result = {"seed": seed, "shots": {"head": 0, "body": 0, "miss": 0}, "timeouts": 0, "refused_clicks": 0,
-                       "no_damage": {"head": 0, "body": 0}, "boss": False, "endgame": False, "outcome": None}
+        self.result = {"seed": seed, "shots": {"head": 0, "body": 0, "miss": 0},
+                       "no_damage": {"head": 0, "body": 0}, "timeouts": 0, "refused_clicks": 0,
+                       "boss": False, "endgame": False, "outcome": None}
         if self.rng.random() < 0.2:
             self.result["mode"] = "endless"
         else:
@@ -75,6 +83,7 @@ class Run:
         self.weights = [self.rng.uniform(0.5, 3), self.rng.uniform(0, 1), self.rng.uniform(0, 0.6)]
         self.leave_after = self.rng.randint(1, 12) if self.rng.random() < 0.1 else None
         self.pending = None  # (aim, enemy hp, CountEnemy, Bosslife) of a shot not yet seen land
+        self.last = None  # the last state read
 
     def commands(self):
         return self.s.log[self.first_command:]
@@ -100,10 +109,12 @@ class Run:
                 break
             elapsed = game_seconds(state, t0)
             if elapsed > self.bound and not self.result["boss"]:
-                raise RunFailed("stuck: no EndGame and no boss after %.0f s" % elapsed)
+                raise RunFailed("stuck: no EndGame and no boss after %.0f s; last %s"
+                                % (elapsed, brief(state)))
             if elapsed > 2 * self.bound:
                 if self.result["mode"] != "endless":
-                    raise RunFailed("stuck: the boss fight lasts past %.0f s" % elapsed)
+                    raise RunFailed("stuck: the boss fight lasts past %.0f s; last %s"
+                                    % (elapsed, brief(state)))
                 self.result["outcome"] = "left"  # endless runs go on while the player does
                 break
             if self.leave_after is not None and shots >= self.leave_after:
