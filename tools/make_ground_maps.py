@@ -26,6 +26,11 @@ JUMP_CENTER = 4.3
 SPOT_INNER = 3.8
 SPOT_OUTER = 4.6
 PLATE_Y = 0.5
+# The camera rests 4 above the enemy ground's pivot and the hero's ground lies 4 below it: the
+# whole ground is drawn this much above its pivot so both people sit in the open middle of the
+# screen, clear of the HUD's top bars and its bottom row. A lift common to every ground changes
+# no angle between a hero and an enemy.
+LIFT = 2.2
 PLATE_SCALE = 0.5
 TUTORIAL = 4
 TUTORIAL_SPOT = 3.7     # the enemy's feet on the low island
@@ -178,7 +183,7 @@ def make(index):
         "name": "Map%02d" % n,
         "active": False,
         "components": [{"type": "Ground", "fields": fields}],
-        "children": [{"name": "Points", "children": parts + points}],
+        "children": [{"name": "Points", "position": [0, LIFT], "children": parts + points}],
     }
 
 
