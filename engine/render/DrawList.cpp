@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/SpriteCache.h"
 #include "engine/render/Tessellate.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/VectorSprite.h"
@@ -27,7 +28,8 @@ DrawVertex Mix(const DrawVertex& p, const DrawVertex& q, float t) {
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* renderer, TextCache* text) : renderer_(renderer), text_(text) {}
+DrawList::DrawList(SDL_Renderer* renderer, TextCache* text, SpriteCache* sprites)
+    : renderer_(renderer), text_(text), sprites_(sprites) {}
 
 void DrawList::Begin(int width, int height) {
     width_ = width;
@@ -38,7 +40,12 @@ void DrawList::Begin(int width, int height) {
     batches_.clear();
     vertices_.clear();
     indices_.clear();
+    copies_.clear();
     triangles_ = 0;
+}
+
+bool DrawList::ClippedAway() const {
+    return !clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0);
 }
 
 void DrawList::PushClip(const Rect& r) {
@@ -80,7 +87,7 @@ DrawList::Batch& DrawList::BatchFor(SDL_Texture* texture, bool blend, int newVer
             b.clip.none == clip.none && (clip.none || (b.clip.x == clip.x && b.clip.y == clip.y &&
                                                        b.clip.w == clip.w && b.clip.h == clip.h));
         // Keep indices within what SDL accepts comfortably in one call.
-        if (b.texture == texture && b.blend == blend && sameClip &&
+        if (b.copyCount == 0 && b.texture == texture && b.blend == blend && sameClip &&
             b.vertexCount + newVertices < (1 << 20))
             return b;
     }
@@ -90,8 +97,7 @@ DrawList::Batch& DrawList::BatchFor(SDL_Texture* texture, bool blend, int newVer
 
 void DrawList::Emit(std::span<const DrawVertex> vertices, std::span<const int> indices,
                     SDL_Texture* texture, bool transformed) {
-    if (vertices.empty() || indices.empty()) return;
-    if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
+    if (vertices.empty() || indices.empty() || ClippedAway()) return;
     if (!convexClip_.empty() && !transformed) return EmitClipped(vertices, indices, texture);
     bool blend = texture != nullptr;
     for (size_t i = 0; i < vertices.size() && !blend; ++i)
@@ -214,6 +220,11 @@ void DrawList::Sprite(const VectorSprite& sprite, const Affine2& spriteToDraw, C
                       bool flipX, bool flipY) {
     Affine2 m = spriteToDraw;
     if (flipX || flipY) m = m * Affine2::TRS({}, 0, {flipX ? -1.0f : 1.0f, flipY ? -1.0f : 1.0f});
+    if (sprite.indices.empty() || ClippedAway()) return;
+    if (sprites_) {
+        if (CachedSprite(sprite, m, tint)) return;
+        ++fallbacks_;
+    }
     if (!convexClip_.empty()) {
         scratchV_.clear();
         for (size_t i = 0; i < sprite.positions.size(); ++i)
@@ -221,8 +232,6 @@ void DrawList::Sprite(const VectorSprite& sprite, const Affine2& spriteToDraw, C
         return Emit(scratchV_, sprite.indices, nullptr, false);
     }
     // The common case writes straight into the frame's buffers.
-    if (sprite.indices.empty()) return;
-    if (!clips_.empty() && (clips_.back().w == 0 || clips_.back().h == 0)) return;
     Affine2 full = xf_ * m;
     for (const VectorSprite::Run& run : sprite.runs) {
         Batch& b = BatchFor(nullptr, run.translucent || tint.a < 1, run.vertexCount);
@@ -237,6 +246,89 @@ void DrawList::Sprite(const VectorSprite& sprite, const Affine2& spriteToDraw, C
         b.indexCount += run.indexCount;
         triangles_ += size_t(run.indexCount / 3);
     }
+}
+
+void DrawList::PushCopy(const Copy& copy) {
+    Clip clip = clips_.empty() ? Clip{0, 0, 0, 0, true} : clips_.back();
+    bool joins = false;
+    if (!batches_.empty()) {
+        const Batch& b = batches_.back();
+        joins = b.copyCount > 0 && b.clip.none == clip.none &&
+                (clip.none || (b.clip.x == clip.x && b.clip.y == clip.y && b.clip.w == clip.w &&
+                               b.clip.h == clip.h));
+    }
+    if (!joins) batches_.push_back({nullptr, true, clip, 0, 0, 0, 0, int(copies_.size()), 0});
+    copies_.push_back(copy);
+    ++batches_.back().copyCount;
+}
+
+void DrawList::TexturedQuad(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv,
+                            Color tint) {
+    const DrawVertex v[4] = {{corners[0], tint, {uv.x, uv.y}},
+                             {corners[1], tint, {uv.x + uv.w, uv.y}},
+                             {corners[2], tint, {uv.x + uv.w, uv.y + uv.h}},
+                             {corners[3], tint, {uv.x, uv.y + uv.h}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    Emit(v, idx, texture, false);
+}
+
+namespace {
+SDL_Color ModOf(Color tint) {
+    return ToSdl(tint);
+}
+float Length(Vec2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+}  // namespace
+
+// The sprite's texture placed by the columns of the full transform: their lengths are the scale
+// along each of the sprite's axes, their directions a rotation, possibly mirrored. A copy cannot
+// shear: columns not at right angles (a turned child of a parent stretched on one axis), and any
+// sprite under a convex clip, are a textured quad instead, exact for any affine map but several
+// times slower than a copy in the software renderer.
+bool DrawList::CachedSprite(const VectorSprite& sprite, const Affine2& m, Color tint) {
+    Affine2 full = xf_ * m;
+    Vec2 col0{full.a, full.b}, col1{full.c, full.d};
+    float sx = Length(col0), sy = Length(col1);
+    if (!(sx > 0 && sy > 0)) return true;  // squashed to nothing
+    const SpriteCache::Entry* e = sprites_->Get(sprite, sx, sy);
+    if (!e) return false;
+    bool sheared = std::fabs(col0.x * col1.x + col0.y * col1.y) > 1e-3f * sx * sy;
+    if (!convexClip_.empty() || sheared) {
+        // Texel corners back in sprite units, then into the current space.
+        auto corner = [&](int tx, int ty) {
+            return m.Apply(
+                {float(tx - e->originX) / e->scaleX, float(e->originY - ty) / e->scaleY});
+        };
+        const Vec2 q[4] = {corner(0, 0), corner(e->width, 0), corner(e->width, e->height),
+                           corner(0, e->height)};
+        TexturedQuad(e->texture, q, {0, 0, 1, 1}, tint);
+        return true;
+    }
+    // Texture x runs along the sprite's x, texture y down along its -y.
+    Vec2 u = col0 * (1 / sx), v = col1 * (-1 / sy);
+    bool mirrored = u.x * v.y - u.y * v.x < 0;
+    Vec2 axis = mirrored ? u * -1.0f : u;
+    float kx = sx / e->scaleX, ky = sy / e->scaleY;
+    float w = float(e->width) * kx, h = float(e->height) * ky;
+    float cx = float(e->originX) * kx, cy = float(e->originY) * ky;
+    if (mirrored) cx = w - cx;  // SDL mirrors within the destination rectangle
+    Copy c{e->texture,
+           {0, 0, e->width, e->height},
+           {full.tx - cx, full.ty - cy, w, h},
+           0,
+           {cx, cy},
+           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+           ModOf(tint)};
+    if (std::fabs(axis.y) > 1e-5f || axis.x < 0) {
+        c.angle = std::atan2(axis.y, axis.x) * kRad2Deg;
+    } else {
+        // Unturned: whole pixels, the way the software blitter would truncate them anyway.
+        float x0 = std::round(c.dst.x), y0 = std::round(c.dst.y);
+        c.dst = {x0, y0, std::round(c.dst.x + w) - x0, std::round(c.dst.y + h) - y0};
+    }
+    PushCopy(c);
+    return true;
 }
 
 void DrawList::SpriteInRect(const VectorSprite& sprite, const Rect& dst, Color tint,
@@ -278,7 +370,73 @@ struct SliceAxis {
 };
 }  // namespace
 
+// Nine parts of the sprite's texture rasterised at the edges' scale: corners copied as they are,
+// edges stretched along their length, the middle both ways. Needs a transform without rotation.
+bool DrawList::CachedSlices(const VectorSprite& sprite, const Rect& dst, Color tint) {
+    if (xf_.b != 0 || xf_.c != 0 || xf_.a <= 0 || xf_.d <= 0) return false;
+    SliceAxis x(sprite.boundsMin.x, sprite.boundsMax.x, sprite.border[0], sprite.border[2], dst.x,
+                dst.x + dst.w);
+    SliceAxis y(sprite.boundsMin.y, sprite.boundsMax.y, sprite.border[1], sprite.border[3],
+                dst.y + dst.h, dst.y);
+    if (!(x.k > 0 && y.k > 0)) return true;  // no room at all
+    const SpriteCache::Entry* e = sprites_->Get(sprite, x.k * xf_.a, y.k * xf_.d);
+    if (!e) return false;
+    // Cuts in sprite units, in texel order (x left to right, y top to bottom), then in texels and
+    // in the current space.
+    float xCut[4] = {-float(e->originX) / e->scaleX, x.lo + x.edgeLo,
+                     std::max(x.lo + x.edgeLo, x.hi - x.edgeHi),
+                     float(e->width - e->originX) / e->scaleX};
+    float yCut[4] = {float(e->originY) / e->scaleY, y.hi - y.edgeHi,
+                     std::min(y.hi - y.edgeHi, y.lo + y.edgeLo),
+                     float(e->originY - e->height) / e->scaleY};
+    int tx[4], ty[4];
+    float dx[4], dy[4];
+    for (int i = 0; i < 4; ++i) {
+        tx[i] = std::clamp(int(std::lround(xCut[i] * e->scaleX)) + e->originX, 0, e->width);
+        ty[i] = std::clamp(e->originY - int(std::lround(yCut[i] * e->scaleY)), 0, e->height);
+        dx[i] = x.Map(xCut[i]);
+        dy[i] = y.Map(yCut[i]);
+    }
+    tx[0] = ty[0] = 0, tx[3] = e->width, ty[3] = e->height;
+    // Whole target pixels shared by neighbouring parts, so no seam opens between them.
+    float px[4], py[4];
+    for (int i = 0; i < 4; ++i) {
+        px[i] = std::round(xf_.a * dx[i] + xf_.tx);
+        py[i] = std::round(xf_.d * dy[i] + xf_.ty);
+    }
+    SDL_Color mod = ModOf(tint);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            if (tx[i + 1] <= tx[i] || ty[j + 1] <= ty[j] || px[i + 1] <= px[i] ||
+                py[j + 1] <= py[j])
+                continue;
+            if (!convexClip_.empty()) {
+                const Vec2 q[4] = {
+                    {dx[i], dy[j]}, {dx[i + 1], dy[j]}, {dx[i + 1], dy[j + 1]}, {dx[i], dy[j + 1]}};
+                float fw = float(e->width), fh = float(e->height);
+                TexturedQuad(e->texture, q,
+                             {float(tx[i]) / fw, float(ty[j]) / fh, float(tx[i + 1] - tx[i]) / fw,
+                              float(ty[j + 1] - ty[j]) / fh},
+                             tint);
+                continue;
+            }
+            PushCopy({e->texture,
+                      {tx[i], ty[j], tx[i + 1] - tx[i], ty[j + 1] - ty[j]},
+                      {px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]},
+                      0,
+                      {0, 0},
+                      SDL_FLIP_NONE,
+                      mod});
+        }
+    return true;
+}
+
 void DrawList::SlicedSprite(const VectorSprite& sprite, const Rect& dst, Color tint) {
+    if (ClippedAway()) return;
+    if (sprites_) {
+        if (CachedSlices(sprite, dst, tint)) return;
+        ++fallbacks_;
+    }
     // Sprite y runs up, drawing y down: the bottom edge maps to the rectangle's bottom.
     SliceAxis x(sprite.boundsMin.x, sprite.boundsMax.x, sprite.border[0], sprite.border[2], dst.x,
                 dst.x + dst.w);
@@ -332,9 +490,27 @@ void DrawList::Flush() {
             SDL_Rect r{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
             SDL_RenderSetClipRect(renderer_, &r);
         }
-        if (!b.texture)
+        if (b.copyCount > 0) {
+            for (int i = b.copyStart; i < b.copyStart + b.copyCount; ++i) {
+                const Copy& c = copies_[size_t(i)];
+                SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
+                SDL_SetTextureAlphaMod(c.texture, c.mod.a);
+                if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
+                    SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
+                else
+                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, &c.center,
+                                      c.flip);
+            }
+            continue;
+        }
+        if (!b.texture) {
             SDL_SetRenderDrawBlendMode(renderer_,
                                        b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        } else {
+            // Triangles carry their tint in their vertices.
+            SDL_SetTextureColorMod(b.texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(b.texture, 255);
+        }
         SDL_RenderGeometry(renderer_, b.texture, vertices_.data() + b.vertexStart, b.vertexCount,
                            indices_.data() + b.indexStart, b.indexCount);
     }
@@ -343,6 +519,7 @@ void DrawList::Flush() {
     batches_.clear();
     vertices_.clear();
     indices_.clear();
+    copies_.clear();
 }
 
 }  // namespace eng

@@ -13,6 +13,7 @@ namespace eng {
 
 class VectorSprite;
 class TextCache;
+class SpriteCache;
 
 // An axis-aligned rectangle in drawing pixels: top-left corner, y down.
 struct Rect {
@@ -49,13 +50,18 @@ struct TextStyle {
     bool wrap = true;  // break lines at the rectangle's width (explicit "\n" always breaks)
 };
 
-// Triangles for one frame, batched by texture and clip and handed to SDL_RenderGeometry at Flush.
-// Everything is in drawing pixels (y down). A current transform maps what callers submit to the
-// target's pixels, so the UI can draw in reference pixels and scale once. Buffers are kept from
-// frame to frame: a steady frame allocates nothing.
+// Triangles and texture copies for one frame, batched by texture and clip and handed to SDL at
+// Flush. Everything is in drawing pixels (y down). A current transform maps what callers submit
+// to the target's pixels, so the UI can draw in reference pixels and scale once. Buffers are kept
+// from frame to frame: a steady frame allocates nothing.
+//
+// With a sprite cache, vector sprites are drawn from their cached textures, tinted by colour and
+// alpha modulation (a fade fades the sprite as one picture): as copies, turned about the pivot,
+// mirrored and scaled per axis; sheared ones, and any under a convex clip, as a textured quad.
+// Only a sprite too large for a texture is drawn as triangles.
 class DrawList {
   public:
-    DrawList(SDL_Renderer* renderer, TextCache* text);
+    DrawList(SDL_Renderer* renderer, TextCache* text, SpriteCache* sprites = nullptr);
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
@@ -114,8 +120,11 @@ class DrawList {
     void Begin(int width, int height);
 
     TextCache* textCache() const { return text_; }
+    SpriteCache* spriteCache() const { return sprites_; }
     // Triangles submitted since Begin (for benchmarks).
     size_t triangleCount() const { return triangles_; }
+    // Sprites drawn as triangles although a cache was there (sheared or too large), ever.
+    size_t spriteFallbacks() const { return fallbacks_; }
 
   private:
     struct Clip {
@@ -127,6 +136,16 @@ class DrawList {
         bool blend;  // opaque untextured triangles are written straight, far faster in software
         Clip clip;
         int vertexStart, vertexCount, indexStart, indexCount;
+        int copyStart = 0, copyCount = 0;  // a run of texture copies instead of triangles
+    };
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect src;
+        SDL_FRect dst;
+        double angle;  // degrees clockwise about `center` (destination pixels from its corner)
+        SDL_FPoint center;
+        SDL_RendererFlip flip;
+        SDL_Color mod;
     };
     void Emit(std::span<const DrawVertex> vertices, std::span<const int> indices,
               SDL_Texture* texture, bool transformed);
@@ -135,10 +154,18 @@ class DrawList {
     Batch& BatchFor(SDL_Texture* texture, bool blend, int newVertices);
     Mesh StartScratch();
     void SlicedSprite(const VectorSprite& sprite, const Rect& dst, Color tint);
+    bool CachedSprite(const VectorSprite& sprite, const Affine2& spriteToDraw, Color tint);
+    bool CachedSlices(const VectorSprite& sprite, const Rect& dst, Color tint);
+    bool ClippedAway() const;
+    // A part of a cached texture: `src` in texels, `dst` in target pixels (copied), or its corners
+    // in the current space (a quad cut by the convex clip).
+    void PushCopy(const Copy& copy);
+    void TexturedQuad(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv, Color tint);
     void EmitScratch(Color c);
 
     SDL_Renderer* renderer_;
     TextCache* text_;
+    SpriteCache* sprites_;
     int width_ = 0, height_ = 0;
     Affine2 xf_;
     std::vector<Clip> clips_;
@@ -146,11 +173,12 @@ class DrawList {
     std::vector<Batch> batches_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::vector<Copy> copies_;
     // Scratch space reused by the shape helpers and the clipper.
     std::vector<DrawVertex> scratchV_, clipV_;
     std::vector<int> scratchI_, clipI_;
     std::vector<Vec2> scratchP_, polyA_, polyB_;
-    size_t triangles_ = 0;
+    size_t triangles_ = 0, fallbacks_ = 0;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OverlayPasses.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/WorldPass.h"
 
@@ -23,11 +24,13 @@ class SdlRenderer : public Renderer {
           surface_(surface),
           window_(window),
           text_(renderer),
-          list_(renderer, &text_) {
+          sprites_(renderer),
+          list_(renderer, &text_, &sprites_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     ~SdlRenderer() override {
         text_.Clear();
+        sprites_.Clear();
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (surface_) SDL_FreeSurface(surface_);
     }
@@ -89,6 +92,7 @@ class SdlRenderer : public Renderer {
         RunOverlayPasses(scene, list_);
         list_.Flush();
         text_.EndFrame();
+        sprites_.EndFrame();
     }
 
     // The frame as a surface: headless, the one drawn into; for a window, the back buffer is
@@ -115,6 +119,7 @@ class SdlRenderer : public Renderer {
     SDL_Surface* surface_;
     SDL_Window* window_;
     TextCache text_;
+    SpriteCache sprites_;
     DrawList list_;
     WorldPass world_;
     Scene* lastScene_ = nullptr;

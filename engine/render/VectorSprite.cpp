@@ -116,7 +116,9 @@ void AddToRuns(VectorSprite& s, int firstVertex, int firstIndex, bool translucen
     int vertices = int(s.positions.size()) - firstVertex,
         indices = int(s.indices.size()) - firstIndex;
     if (indices == 0) return;
-    if (!s.runs.empty() && s.runs.back().translucent == translucent) {
+    // A translucent shape keeps a run of its own: the sprite cache lays each one over what is
+    // below as a whole, so its own triangles never blend over each other.
+    if (!s.runs.empty() && !translucent && !s.runs.back().translucent) {
         s.runs.back().vertexCount += vertices;
         s.runs.back().indexCount += indices;
     } else {

@@ -49,8 +49,8 @@ class VectorSprite {
     std::vector<Vec2> positions;
     std::vector<Color> colors;
     std::vector<int> indices;
-    // Consecutive shapes of the same opacity, so opaque ones skip blending (far faster in the
-    // software renderer). Vertex and index ranges are contiguous per run.
+    // Consecutive opaque shapes, or one translucent shape, so opaque ones skip blending (far
+    // faster in the software renderer). Vertex and index ranges are contiguous per run.
     struct Run {
         int vertexStart, vertexCount, indexStart, indexCount;
         bool translucent;
