@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <vector>
+#include <cmath>
 
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -45,17 +45,15 @@ const LevelDataDefault& LevelRow() {
 
 // The fan of a spray: pellet i flies off the barrel by dy[i] (a spray of more than nine fires
 // nothing, as the table has no row for it).
-std::vector<float> SprayOffsets(int total) {
-    static constexpr std::array<float, 9> kFan{0,      0.05f, -0.05f, -0.1f, 0.1f,
-                                               -0.15f, 0.15f, -0.2f,  0.2f};
-    std::vector<float> dy;
-    if (total < 1 || total > 9) return dy;
-    dy.assign(kFan.begin(), kFan.begin() + total);
-    // Even sprays keep their extra pellet above the fan.
-    if (total == 4) dy[3] = 0.1f;
-    if (total == 6) dy[5] = 0.15f;
-    if (total == 8) dy[7] = 0.2f;
-    return dy;
+constexpr int kMaxPellets = 9;
+
+// The vertical offset of pellet i of a spray of `total`: alternately above and below the centre,
+// widening; an even spray's last pellet goes above.
+float SprayOffset(int total, int i) {
+    static constexpr std::array<float, kMaxPellets> kFan{0,      0.05f, -0.05f, -0.1f, 0.1f,
+                                                         -0.15f, 0.15f, -0.2f,  0.2f};
+    float dy = kFan[size_t(i)];
+    return total % 2 == 0 && i == total - 1 ? std::fabs(dy) : dy;
 }
 
 }  // namespace
@@ -220,9 +218,10 @@ void GunController::EventShoot() {
 
 void GunController::ShortGunShoot() {
     ShotComplete = false;
-    std::vector<float> fan = SprayOffsets(TotalBullet);
-    for (size_t i = 0; i < fan.size(); ++i)
-        ShortGun(int(i), {0, fan[i], 0});
+    // Outside 1..9 a spray fires nothing (the gun table keeps within it).
+    if (TotalBullet >= 1 && TotalBullet <= kMaxPellets)
+        for (int i = 0; i < TotalBullet; ++i)
+            ShortGun(i, {0, SprayOffset(TotalBullet, i), 0});
     CloseVolley();
 }
 

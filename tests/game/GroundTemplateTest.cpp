@@ -1,5 +1,6 @@
 // The 64 ground templates: the load-time check on each, the patterns across the chapters, and
-// every enemy standing spot within reach of the hero's gun sweep from the other side.
+// every enemy standing spot within reach of the hero's gun sweep from the other side and inside
+// the resting view.
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -174,6 +175,37 @@ TEST_F(GroundTemplates, TopMoveWaypointsKeepTheRiderInTheSweep) {
                 << g.gameObject().name << " " << way->gameObject().name;
         }
     }
+}
+
+// At rest the camera looks at the enemy ground's pivot from 4 above; the hero's ground lies 4
+// below it. Everyone must stand inside the view, clear of the HUD's top bars (above 3.6) and its
+// timer row (below -6.2), on a 16:9 screen and on an 18:9 one with its 0.9 scale.
+TEST_F(GroundTemplates, BothPeopleStandInsideTheRestingView) {
+    struct Screen {
+        float halfWidth, scale;
+    };
+    const float bossHalf = 0.45f * 1.35f, bossHeight = 2.2f;
+    for (Screen screen : {Screen{5.4f, 1}, Screen{4.8f, 0.9f}})
+        for (int n = 1; n <= 64; ++n) {
+            const Ground& g = Map(n);
+            float s = screen.scale;
+            eng::Vec3 hero = g.PostPlayerCenter->position() * s;
+            EXPECT_LE(std::fabs(hero.x) + 0.45f * s, screen.halfWidth) << n;
+            EXPECT_GE(hero.y - 8, -6.2f) << n;
+            std::vector<const eng::Transform*> spots{g.JumpCenter.get(), g.JumpRight.get(),
+                                                     g.JumpLeft.get()};
+            for (auto& p : g.ListPosAiJump)
+                spots.push_back(p.get());
+            for (auto& p : g.ListPosAiMove)
+                spots.push_back(p.get());
+            for (const eng::Transform* spot : spots) {
+                eng::Vec3 at = spot->position() * s;
+                EXPECT_LE(std::fabs(at.x) + bossHalf * s, screen.halfWidth)
+                    << g.gameObject().name << " " << spot->gameObject().name;
+                EXPECT_LE(at.y + bossHeight * s - 4, 3.6f)
+                    << g.gameObject().name << " " << spot->gameObject().name;
+            }
+        }
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ void UiBulletEffect::BossEffect(eng::Vec3 pos) {
 }
 
 void UiBulletEffect::BossEffectEnd(eng::Vec3 pos) {
+    // The flash is a world sprite, which a canvas does not draw: it stays in the world, over
+    // the point under the portrait's home, rather than moving under the HUD.
     transform().SetPosition(pos);
-    if (UiHeartBar* hud = Hud()) transform().SetParent(&hud->transform(), true);
     tw::Scale(transform(), 1, 0.2f).SetEase(tw::Ease::Linear).OnComplete([this] {
         if (GamePlayController* play = GamePlayController::Instance) play->SpawGround();
         ReturnToPool(gameObject());

@@ -3,6 +3,7 @@
 #include "engine/object/RectTransform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/UiCoordinates.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/screens/ingame/UiBulletEffect.h"
@@ -20,6 +21,13 @@ constexpr float kBannerOut = 1000;
 
 void SetX(eng::RectTransform* rt, float x) {
     if (rt) rt->anchoredPosition.x = x;
+}
+
+// The burst is a world flash: it goes off at the world point under a HUD element.
+eng::Vec3 WorldUnder(eng::GameObject& uiObject) {
+    GamePlayController* play = GamePlayController::Instance;
+    if (!play || !play->Cam) return {};
+    return eng::UiToWorldPosition(*play->Cam, uiObject);
 }
 
 SoundController* Sound() {
@@ -65,7 +73,7 @@ void UiHeartBar::BossEffect() {
         ColorTo(portrait, {1, 1, 1, 1}, 0.2f).OnComplete([this, &portrait] {
             if (SoundController* sound = Sound()) sound->PlayAudioBoss(sound->BossFight);
             DelayedCall(1.5f, [this, &portrait] {
-                eng::Vec3 at = portrait.transform().position();
+                eng::Vec3 at = WorldUnder(portrait.gameObject());
                 SmartPool* pool = SmartPool::Instance();
                 eng::GameObject* copy =
                     pool && ShootEffect ? pool->Spawn(&ShootEffect->gameObject(), at, 0) : nullptr;
@@ -88,7 +96,7 @@ void UiHeartBar::BossEffectEnd() {
         ShowParts(false);
         if (BossTranform) BossTranform->SetParent(&transform());
         auto resume = [this] {
-            eng::Vec3 home = BossTranform ? BossTranform->position() : eng::Vec3{};
+            eng::Vec3 home = BossTranform ? WorldUnder(BossTranform->gameObject()) : eng::Vec3{};
             if (BossEffectOnUI)
                 BossEffectOnUI->BossEffectEnd(home);
             else if (GamePlayController* play = GamePlayController::Instance)
