@@ -2,11 +2,12 @@
 # Plays many seeded runs in the headless driver and fails on a crash, a sanitizer report, a
 # refused command or a run that never ends:
 #   scripts/soak.sh [RUNS] [--sanitize] [--seed N] [--bin PROGRAM] [--batch RUNS_PER_PROCESS]
-#                   [--fresh] [--verbose]
+#                   [--fresh] [--keep-going] [--verbose]
 # RUNS defaults to 200; --sanitize uses the sanitizer build (build-asan); without --bin the build
 # is brought up to date first. Processes start from a record past the tutorial with a gun drawn
 # from their seed; --fresh starts them from the default record instead. A failure prints the
-# run's seed, its commands and a command line that replays its process.
+# run's seed, its commands and a command line that replays its process; --keep-going goes on
+# after a failure and lists the failed seeds at the end.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 runs=200
@@ -18,11 +19,11 @@ while [ $# -gt 0 ]; do
     --sanitize) sanitize=(--sanitize) ;;
     --bin) bin="$2"; shift ;;
     --seed | --batch) extra+=("$1" "$2"); shift ;;
-    --verbose | --fresh) extra+=("$1") ;;
+    --verbose | --fresh | --keep-going) extra+=("$1") ;;
     [0-9]*) runs="$1" ;;
     *)
         echo "usage: scripts/soak.sh [RUNS] [--sanitize] [--seed N] [--bin PROGRAM]" \
-            "[--batch N] [--fresh] [--verbose]" >&2
+            "[--batch N] [--fresh] [--keep-going] [--verbose]" >&2
         exit 2
         ;;
     esac

@@ -2,11 +2,12 @@
 """Plays many seeded runs of Skyshot in the headless driver and fails on the first fault.
 
 Each run draws from its own seed: level mode at a random level (1..64) or endless, a mix of head,
-body and miss shots, and sometimes leaving through the HUD's home button. Several runs share one
-process, going home between them. A run fails on a crash or sanitizer report, an `error:` answer
-other than a shot that found no opening in time, or no end (EndGame or the boss) within the
-game-time bound. The failing run's seed, its commands and a command that replays its process are
-printed.
+body and miss shots, and sometimes leaving early; a run goes home through the HUD's home button.
+Several runs share one process, going home between them. A run fails on a crash or sanitizer
+report, an `error:` answer other than a shot that found no opening in time, or when nothing in
+the fight changes (enemies met, hit points, protection, the hero's state) for the game-time
+bound. The failing run's seed, its commands and a command that replays its process are printed;
+with --keep-going the soak goes on and lists every failed seed at the end.
 """
 import argparse
 import os
@@ -59,6 +60,15 @@ def brief(state):
     return {k: state.get(k) for k in keys}
 
 
+def progress_mark(state):
+    """What changes while a run goes anywhere: the enemies met, hit points on both sides, the
+    hero's protection and state."""
+    hero, enemy = state.get("hero") or {}, state.get("enemy") or {}
+    return (state.get("GameState"), state.get("CountEnemy"), state.get("Bosslife"),
+            state.get("CountBossEndLess"), enemy.get("Hp"), hero.get("Hp"),
+            hero.get("CountPeotect"), hero.get("DieState"))
+
+
 def state_hp(state):
     return state["enemy"]["Hp"] if state.get("enemy") else 0
 
@@ -66,10 +76,10 @@ def state_hp(state):
 class Run:
     """One run from home back to home; `result` holds what happened."""
 
-    def __init__(self, session, seed, bound):
+    def __init__(self, session, seed, bound, cap):
         self.s = session
         self.rng = random.Random(seed)
-        self.bound = bound
+        self.bound, self.cap = bound, cap
         self.first_command = len(session.log)
         self.result = {"seed": seed, "shots": {"head": 0, "body": 0, "miss": 0},
                        "no_damage": {"head": 0, "body": 0}, "timeouts": 0, "refused_clicks": 0,
@@ -102,20 +112,19 @@ class Run:
         self.ok("wait 1.5")  # the hero lands on the first ground
         self.ok("tap")  # the first tap starts the run
         shots = 0
+        progress, since = None, t0
         while True:
             state = self.s.state()
             self.note(state)
             if self.result["endgame"] or at_home(state):
                 break
-            elapsed = game_seconds(state, t0)
-            if elapsed > self.bound and not self.result["boss"]:
-                raise RunFailed("stuck: no EndGame and no boss after %.0f s; last %s"
-                                % (elapsed, brief(state)))
-            if elapsed > 2 * self.bound:
-                if self.result["mode"] != "endless":
-                    raise RunFailed("stuck: the boss fight lasts past %.0f s; last %s"
-                                    % (elapsed, brief(state)))
-                self.result["outcome"] = "left"  # endless runs go on while the player does
+            if progress_mark(state) != progress:
+                progress, since = progress_mark(state), state["frame"]
+            if game_seconds(state, since) > self.bound:
+                raise RunFailed("stuck: nothing changed for %.0f s; last %s"
+                                % (game_seconds(state, since), brief(state)))
+            if game_seconds(state, t0) > self.cap:
+                self.result["outcome"] = "left"  # a slow fight (a weak gun, endless) goes on
                 break
             if self.leave_after is not None and shots >= self.leave_after:
                 self.result["outcome"] = "left"
@@ -126,6 +135,12 @@ class Run:
             self.ok(POLL)
         if self.result["outcome"] == "left":
             self.leave()
+        elif not at_home(state):
+            # A finished run rests in EndGame until the player goes home: sometimes at once,
+            # during the fall or the coins, sometimes once it has settled.
+            self.ok("wait %.2f" % self.rng.uniform(0, 3))
+            if not at_home(self.s.state()):
+                self.leave()
         self.back_home(t0)
         return self.result
 
@@ -172,8 +187,8 @@ class Run:
             self.pending = None
 
     def leave(self):
-        # The home button fades the screen out first; the fight may be mid-move, so a press that
-        # finds no visible button is tried again a little later.
+        # The HUD's home button fades the screen out, then goes home; the fight may be mid-move
+        # (the button hidden), so a press that finds no visible button is tried again later.
         for _ in range(40):
             answer = self.s.send("click " + HOME_BUTTON)
             if answer == "ok":
@@ -214,7 +229,7 @@ def report_failure(session, run, why, work, record, code=None):
     print("soak: standard error: %s" % session.stderr_path)
 
 
-def summary(results, wall):
+def summary(results, failures, wall):
     counts = {}
     for r in results:
         counts[r["outcome"]] = counts.get(r["outcome"], 0) + 1
@@ -224,10 +239,47 @@ def summary(results, wall):
              sum(r["boss"] for r in results), sum(r["endgame"] for r in results), counts))
     print("soak: head and body shots that did no harm: %s"
           % {k: sum(r["no_damage"][k] for r in results) for k in ("head", "body")})
-    print("soak: shots %s, shot timeouts %d, home presses refused %d; %.0f s of game time in "
-          "%.1f s wall (%.0fx)"
+    print("soak: shots %s, shot timeouts %d, home presses refused %d"
           % ({k: sum(r["shots"][k] for r in results) for k in ("head", "body", "miss")},
-             sum(r["timeouts"] for r in results), sum(r["refused_clicks"] for r in results), game, wall, game / wall if wall else 0))
+             sum(r["timeouts"] for r in results), sum(r["refused_clicks"] for r in results)))
+    print("soak: %.0f s of game time in %.1f s wall (%.0fx); %d failed: %s"
+          % (game, wall, game / wall if wall else 0, len(failures),
+             ", ".join("seed %d" % f for f in failures) or "none"))
+
+
+def play_process(a, work, template, env, seeds, results):
+    """Plays `seeds` in one process. Returns how many runs it finished and the seed of the run
+    that failed (None if none did); a failure is reported as it happens."""
+    tag = "%d" % seeds[0]
+    start, data = os.path.join(work, "start-" + tag), os.path.join(work, "data-" + tag)
+    for folder in (start, data):
+        shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(template, start)
+    if not a.fresh:
+        edit_record(start, lambda r: starting_record(r, random.Random(seeds[0])))
+    shutil.copytree(start, data)
+    session = Session(a.bin, data, seeds[0], os.path.join(work, "stderr-%s.log" % tag), env)
+    run, done = None, 0
+    try:
+        for run_seed in seeds:
+            run = Run(session, run_seed, a.bound, a.cap)
+            results.append(run.play())
+            done += 1
+            if a.verbose:
+                print("soak: %s" % results[-1])
+        if session.send("quit") != "ok":
+            raise RunFailed("quit did not answer ok")
+    except (RunFailed, DriverDied) as e:
+        code = session.close(timeout=30)
+        report_failure(session, run, str(e), work, start, code)
+        return done, run.result["seed"]
+    code = session.close()
+    if code != 0 or session.sanitizer_report():
+        report_failure(session, run, "the process ended badly at quit", work, start, code)
+        return done, run.result["seed"]
+    for folder in (start, data):
+        shutil.rmtree(folder, ignore_errors=True)
+    return done, None
 
 
 def main():
@@ -236,10 +288,15 @@ def main():
     p.add_argument("--runs", type=int, default=200)
     p.add_argument("--seed", type=int, default=None, help="the soak's seed (default: random)")
     p.add_argument("--batch", type=int, default=10, help="runs per process")
-    p.add_argument("--bound", type=float, default=180, help="game seconds to the boss or the end")
+    p.add_argument("--bound", type=float, default=180,
+                   help="game seconds without any change that make a run stuck")
+    p.add_argument("--cap", type=float, default=900,
+                   help="game seconds after which a run that still goes on is left")
     p.add_argument("--work", default=None, help="folder for logs and failures (default: temp)")
     p.add_argument("--fresh", action="store_true",
                    help="start every process from the default record (the tutorial not done)")
+    p.add_argument("--keep-going", action="store_true",
+                   help="after a failed run, report it and play the rest in a fresh process")
     p.add_argument("--verbose", action="store_true", help="a line per run")
     a = p.parse_args()
 
@@ -256,45 +313,22 @@ def main():
     prepare_data_dir(a.bin, template, env)
 
     seeds = random.Random(seed)
-    run_seeds = [seeds.randrange(1 << 31) for _ in range(a.runs)]
-    results, began = [], time.monotonic()
-    for first in range(0, a.runs, a.batch):
-        batch = run_seeds[first:first + a.batch]
-        start, data = os.path.join(work, "start-%d" % first), os.path.join(work, "data-%d" % first)
-        for folder in (start, data):
-            shutil.rmtree(folder, ignore_errors=True)
-        shutil.copytree(template, start)
-        if not a.fresh:
-            edit_record(start, lambda r: starting_record(r, random.Random(batch[0])))
-        shutil.copytree(start, data)
-        session = Session(a.bin, data, batch[0], os.path.join(work, "stderr-%d.log" % first),
-                          env)
-        run = None
-        try:
-            for run_seed in batch:
-                run = Run(session, run_seed, a.bound)
-                results.append(run.play())
-                if a.verbose:
-                    print("soak: %s" % results[-1])
-            if session.send("quit") != "ok":
-                raise RunFailed("quit did not answer ok")
-        except (RunFailed, DriverDied) as e:
-            code = session.close(timeout=30)
-            report_failure(session, run, str(e), work, start, code)
-            summary(results, time.monotonic() - began)
-            return 1
-        code = session.close()
-        if code != 0 or session.sanitizer_report():
-            report_failure(session, run, "the process ended badly at quit", work, start, code)
-            summary(results, time.monotonic() - began)
-            return 1
-        for folder in (start, data):
-            shutil.rmtree(folder, ignore_errors=True)
-    summary(results, time.monotonic() - began)
+    pending = [seeds.randrange(1 << 31) for _ in range(a.runs)]
+    results, failures, began = [], [], time.monotonic()
+    while pending:
+        done, failed = play_process(a, work, template, env, pending[:a.batch], results)
+        # A failed run is dropped; the rest of its batch goes on in a fresh process.
+        pending = pending[done + (failed is not None):]
+        if failed is not None:
+            failures.append(failed)
+            if not a.keep_going:
+                break
+    summary(results, failures, time.monotonic() - began)
+    if failures:
+        return 1
     if a.work is None:
         shutil.rmtree(work, ignore_errors=True)
     return 0
-
 
 if __name__ == "__main__":
     sys.exit(main())
