@@ -79,6 +79,17 @@ class Game {
                 return true;
         return false;
     }
+    // Ends the run as a player does: a finished run rests in EndGame until the HUD's home
+    // button is pressed. Its fade takes a moment (a second press starts it again), and the
+    // button may be hidden while the camera moves, so a press is repeated only after a wait.
+    bool GoHome() {
+        auto* play = game::GamePlayController::Instance;
+        for (int i = 0; i < 20 && !AtHome(); ++i) {
+            if (play->GameState == game::GameState::EndGame) Run("click HomeUiButton");
+            RunUntil([this] { return AtHome(); }, 3);
+        }
+        return AtHome();
+    }
     // Past the tutorial, with `gun` (the default gun cannot win the middle levels with one
     // headshot burst per enemy).
     bool Prepare(game::GunType gun) {
@@ -141,8 +152,10 @@ void BM_FightFrame(benchmark::State& state) {
         if (!g.Aiming()) {
             state.PauseTiming();
             ++restarts;
-            if (!g.RunUntil([&g] { return g.AtHome(); }, 30) || !g.StartLevel(int(state.range(0))))
+            if (!g.GoHome() || !g.StartLevel(int(state.range(0)))) {
                 state.SkipWithError("the next run did not start");
+                break;
+            }
             state.ResumeTiming();
         }
     }
@@ -180,13 +193,18 @@ void BM_FightLevel(benchmark::State& state) {
             state.SkipWithError("the level did not start");
             break;
         }
-        while (!g.AtHome() && g.app().frame() - startFrame < 300 * 60) {
-            auto* play = game::GamePlayController::Instance;
-            if (play->GameState == game::GameState::EndGame && play->Bosslife &&
-                play->PlayerController->ĐieState != game::PlayerState::Died)
-                killed = true;
+        auto* play = game::GamePlayController::Instance;
+        while (play->GameState != game::GameState::EndGame && !g.AtHome() &&
+               g.app().frame() - startFrame < 300 * 60) {
             if (g.Aiming()) g.Run("shoot head");
             g.Run("wait 0.25");
+        }
+        killed = play->GameState == game::GameState::EndGame && play->Bosslife &&
+                 play->PlayerController->ĐieState != game::PlayerState::Died;
+        g.Run("wait 1");  // the boss's fall and the coins, or the hero's fall
+        if (!g.GoHome()) {
+            state.SkipWithError("the run did not go home");
+            break;
         }
         wall += std::chrono::duration<double>(Clock::now() - began).count();
         frames += g.app().frame() - startFrame;
