@@ -99,6 +99,7 @@ void DrawList::Emit(std::span<const DrawVertex> vertices, std::span<const int> i
                     SDL_Texture* texture, bool transformed) {
     if (vertices.empty() || indices.empty() || ClippedAway()) return;
     if (!convexClip_.empty() && !transformed) return EmitClipped(vertices, indices, texture);
+    if (!texture && FilledRect(vertices, indices, transformed)) return;
     bool blend = texture != nullptr;
     for (size_t i = 0; i < vertices.size() && !blend; ++i)
         blend = vertices[i].color.a < 1;
@@ -113,6 +114,45 @@ void DrawList::Emit(std::span<const DrawVertex> vertices, std::span<const int> i
     b.vertexCount += int(vertices.size());
     b.indexCount += int(indices.size());
     triangles_ += indices.size() / 3;
+}
+
+// Two triangles of one colour covering a rectangle on the target's axes become one filled
+// rectangle: the software renderer fills a blended triangle through a scratch surface the size
+// of its bounding box, so a HUD band as two triangles costs three times what its rectangle does.
+bool DrawList::FilledRect(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                          bool transformed) {
+    if (vertices.size() != 4 || indices.size() != 6) return false;
+    Vec2 p[4];
+    for (size_t i = 0; i < 4; ++i) {
+        if (!(vertices[i].color == vertices[0].color)) return false;
+        p[i] = transformed ? vertices[i].pos : xf_.Apply(vertices[i].pos);
+    }
+    float x0 = p[0].x, x1 = x0, y0 = p[0].y, y1 = y0;
+    for (Vec2 q : p) {
+        x0 = std::min(x0, q.x), x1 = std::max(x1, q.x);
+        y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
+    }
+    // Every corner once, and the two triangles cover the whole of it.
+    int corners = 0;
+    for (Vec2 q : p) {
+        if ((q.x != x0 && q.x != x1) || (q.y != y0 && q.y != y1)) return false;
+        corners |= 1 << ((q.x == x1 ? 1 : 0) + (q.y == y1 ? 2 : 0));
+    }
+    float area = 0;
+    for (size_t t = 0; t < 6; t += 3) {
+        Vec2 a = p[indices[t]], b = p[indices[t + 1]], c = p[indices[t + 2]];
+        area += std::fabs(Vec2::Cross(b - a, c - a)) * 0.5f;
+    }
+    if (corners != 15 || std::fabs(area - (x1 - x0) * (y1 - y0)) > 1e-3f * area) return false;
+    float rx = std::round(x0), ry = std::round(y0);
+    PushCopy({nullptr,
+              {},
+              {rx, ry, std::round(x1) - rx, std::round(y1) - ry},
+              0,
+              {0, 0},
+              SDL_FLIP_NONE,
+              ToSdl(vertices[0].color)});
+    return true;
 }
 
 // Cuts each triangle by the convex clip (Sutherland-Hodgman) and emits what is left as fans.
@@ -273,9 +313,6 @@ void DrawList::TexturedQuad(SDL_Texture* texture, const Vec2 corners[4], const R
 }
 
 namespace {
-SDL_Color ModOf(Color tint) {
-    return ToSdl(tint);
-}
 float Length(Vec2 v) {
     return std::sqrt(v.x * v.x + v.y * v.y);
 }
@@ -319,7 +356,7 @@ bool DrawList::CachedSprite(const VectorSprite& sprite, const Affine2& m, Color 
            0,
            {cx, cy},
            mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
-           ModOf(tint)};
+           ToSdl(tint)};
     if (std::fabs(axis.y) > 1e-5f || axis.x < 0) {
         c.angle = std::atan2(axis.y, axis.x) * kRad2Deg;
     } else {
@@ -397,6 +434,12 @@ bool DrawList::CachedSlices(const VectorSprite& sprite, const Rect& dst, Color t
         dx[i] = x.Map(xCut[i]);
         dy[i] = y.Map(yCut[i]);
     }
+    // The inner cuts sit where each border ends, taken from its own side: when the borders meet
+    // (a bar as high as its two borders) both cuts are one sprite coordinate and Map alone would
+    // send both to the same side.
+    float dirX = x.to >= x.from ? 1.0f : -1.0f, dirY = y.to >= y.from ? 1.0f : -1.0f;
+    dx[1] = x.from + dirX * x.edgeLo * x.k, dx[2] = x.to - dirX * x.edgeHi * x.k;
+    dy[1] = y.to - dirY * y.edgeHi * y.k, dy[2] = y.from + dirY * y.edgeLo * y.k;
     tx[0] = ty[0] = 0, tx[3] = e->width, ty[3] = e->height;
     // Whole target pixels shared by neighbouring parts, so no seam opens between them.
     float px[4], py[4];
@@ -404,24 +447,32 @@ bool DrawList::CachedSlices(const VectorSprite& sprite, const Rect& dst, Color t
         px[i] = std::round(xf_.a * dx[i] + xf_.tx);
         py[i] = std::round(xf_.d * dy[i] + xf_.ty);
     }
-    SDL_Color mod = ModOf(tint);
+    // Source spans per part; a middle with no texels (the edges meet, as on a bar as high as its
+    // two borders) stretches the one row or column at the cut, as the triangles would.
+    int sx[3][2], sy[3][2];
+    for (int i = 0; i < 3; ++i) {
+        sx[i][0] = tx[i], sx[i][1] = tx[i + 1];
+        sy[i][0] = ty[i], sy[i][1] = ty[i + 1];
+    }
+    if (sx[1][1] <= sx[1][0]) sx[1][0] = std::min(tx[1], e->width - 1), sx[1][1] = sx[1][0] + 1;
+    if (sy[1][1] <= sy[1][0]) sy[1][0] = std::min(ty[1], e->height - 1), sy[1][1] = sy[1][0] + 1;
+    SDL_Color mod = ToSdl(tint);
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            if (tx[i + 1] <= tx[i] || ty[j + 1] <= ty[j] || px[i + 1] <= px[i] ||
-                py[j + 1] <= py[j])
-                continue;
+            SDL_Rect src{sx[i][0], sy[j][0], sx[i][1] - sx[i][0], sy[j][1] - sy[j][0]};
+            if (src.w <= 0 || src.h <= 0 || px[i + 1] <= px[i] || py[j + 1] <= py[j]) continue;
             if (!convexClip_.empty()) {
                 const Vec2 q[4] = {
                     {dx[i], dy[j]}, {dx[i + 1], dy[j]}, {dx[i + 1], dy[j + 1]}, {dx[i], dy[j + 1]}};
                 float fw = float(e->width), fh = float(e->height);
-                TexturedQuad(e->texture, q,
-                             {float(tx[i]) / fw, float(ty[j]) / fh, float(tx[i + 1] - tx[i]) / fw,
-                              float(ty[j + 1] - ty[j]) / fh},
-                             tint);
+                TexturedQuad(
+                    e->texture, q,
+                    {float(src.x) / fw, float(src.y) / fh, float(src.w) / fw, float(src.h) / fh},
+                    tint);
                 continue;
             }
             PushCopy({e->texture,
-                      {tx[i], ty[j], tx[i + 1] - tx[i], ty[j + 1] - ty[j]},
+                      src,
                       {px[i], py[j], px[i + 1] - px[i], py[j + 1] - py[j]},
                       0,
                       {0, 0},
@@ -493,6 +544,13 @@ void DrawList::Flush() {
         if (b.copyCount > 0) {
             for (int i = b.copyStart; i < b.copyStart + b.copyCount; ++i) {
                 const Copy& c = copies_[size_t(i)];
+                if (!c.texture) {
+                    SDL_SetRenderDrawBlendMode(
+                        renderer_, c.mod.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer_, c.mod.r, c.mod.g, c.mod.b, c.mod.a);
+                    SDL_RenderFillRectF(renderer_, &c.dst);
+                    continue;
+                }
                 SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
                 SDL_SetTextureAlphaMod(c.texture, c.mod.a);
                 if (c.angle == 0 && c.flip == SDL_FLIP_NONE)

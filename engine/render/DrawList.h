@@ -138,6 +138,7 @@ class DrawList {
         int vertexStart, vertexCount, indexStart, indexCount;
         int copyStart = 0, copyCount = 0;  // a run of texture copies instead of triangles
     };
+    // A part of a texture copied, or with no texture a rectangle filled with the colour `mod`.
     struct Copy {
         SDL_Texture* texture;
         SDL_Rect src;
@@ -157,6 +158,8 @@ class DrawList {
     bool CachedSprite(const VectorSprite& sprite, const Affine2& spriteToDraw, Color tint);
     bool CachedSlices(const VectorSprite& sprite, const Rect& dst, Color tint);
     bool ClippedAway() const;
+    bool FilledRect(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                    bool transformed);
     // A part of a cached texture: `src` in texels, `dst` in target pixels (copied), or its corners
     // in the current space (a quad cut by the convex clip).
     void PushCopy(const Copy& copy);

@@ -28,13 +28,36 @@ void DrawStrip(DrawList& list, const std::vector<Vec2>& pts, const std::vector<f
                const std::vector<Color>& colors, bool roundCaps, bool loop) {
     if (pts.size() < 2) return;
     StripScratch& s = Scratch();
+    // Long segments are cut into short pieces: the software renderer fills a triangle by
+    // walking its whole bounding box, which for a long diagonal aim line is most of the screen.
+    constexpr float kPiecePixels = 48;
+    s.fine.clear();
+    s.fineWidths.clear();
+    s.fineColors.clear();
+    size_t segments = loop ? pts.size() : pts.size() - 1;
+    for (size_t i = 0; i <= segments; ++i) {
+        size_t k = i % pts.size();
+        if (i == segments && loop) break;  // the strip closes itself
+        s.fine.push_back(pts[k]);
+        s.fineWidths.push_back(widths[k]);
+        s.fineColors.push_back(colors[k]);
+        if (i == segments) break;
+        size_t next = (k + 1) % pts.size();
+        int pieces = int((pts[next] - pts[k]).Length() / kPiecePixels);
+        for (int j = 1; j < pieces; ++j) {
+            float t = float(j) / float(pieces);
+            s.fine.push_back(pts[k] + (pts[next] - pts[k]) * t);
+            s.fineWidths.push_back(Lerp(widths[k], widths[next], t));
+            s.fineColors.push_back(Color::Lerp(colors[k], colors[next], t));
+        }
+    }
     s.pos.clear();
     s.idx.clear();
     Mesh mesh{s.pos, s.idx};
-    tess::Strip(mesh, pts, widths, loop);
+    tess::Strip(mesh, s.fine, s.fineWidths, loop);
     s.verts.clear();
     for (size_t i = 0; i < s.pos.size(); ++i)
-        s.verts.push_back({s.pos[i], colors[i / 2], {}});
+        s.verts.push_back({s.pos[i], s.fineColors[i / 2], {}});
     list.Triangles(s.verts, s.idx);
     if (roundCaps && !loop) {
         list.FillCircle(pts.front(), widths.front() * 0.5f, colors.front());

@@ -27,9 +27,14 @@ class DrawListPainter : public UiPainter {
     void Triangles(const Vec2* points, size_t count, Color color) override {
         vertices_.clear();
         indices_.clear();
+        // Shared corners become shared vertices: the software renderer then sees a rectangle's
+        // two triangles as one rectangle and fills it directly.
         for (size_t i = 0; i < count; ++i) {
-            vertices_.push_back({points[i], color, {}});
-            indices_.push_back(int(i));
+            size_t k = 0;
+            while (k < vertices_.size() && !(vertices_[k].pos == points[i]))
+                ++k;
+            if (k == vertices_.size()) vertices_.push_back({points[i], color, {}});
+            indices_.push_back(int(k));
         }
         list_->Triangles(vertices_, indices_);
     }

@@ -109,16 +109,28 @@ TEST_F(SpriteCacheTest, CachedSpritesDrawThePixelsTheTrianglesDrew) {
     EXPECT_EQ(cached.spriteFallbacks(), 0u);
 }
 
-TEST_F(SpriteCacheTest, SlicedSpriteKeepsItsEdgesAndMatchesTheTriangles) {
-    const VectorSprite& panel = SpriteLibrary::Get("ui/panel");
-    for (Rect r : {Rect{20, 40, 280, 200}, Rect{60, 60, 90, 240}, Rect{10, 10, 300, 60}}) {
-        SCOPED_TRACE(r.w);
-        auto draw = [&](DrawList& l) { l.SpriteInRect(panel, r); };
+TEST_F(SpriteCacheTest, SlicedSpritesMatchTheTrianglesAtAnySize) {
+    struct Case {
+        const char* sprite;
+        Rect rect;
+    };
+    const Case cases[] = {
+        {"ui/panel", {20, 40, 280, 200}},          {"ui/panel", {60, 60, 90, 240}},
+        {"ui/panel", {10, 10, 300, 60}},      // lower than its borders: they shrink
+        {"ui/bar_fill", {10, 100, 300, 60}},  // its borders meet: the cut row stretches
+        {"ui/button_primary", {30, 80, 260, 110}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sprite) + " " + std::to_string(int(c.rect.h)));
+        const VectorSprite& sprite = SpriteLibrary::Get(c.sprite);
+        auto draw = [&](DrawList& l) { l.SpriteInRect(sprite, c.rect); };
         std::vector<Uint32> a = Draw(cached, draw), b = Draw(triangles, draw);
-        int off = 0;
-        for (size_t i = 0; i < a.size(); ++i)
-            off += Distance(a[i], b[i]) > 24;
-        EXPECT_LT(off, int(r.w + r.h) * 2) << "only along the outline";
+        int inside = 0;
+        for (int y = 2; y + 2 < kSize; ++y)
+            for (int x = 2; x + 2 < kSize; ++x)
+                inside += Distance(a[size_t(y * kSize + x)], b[size_t(y * kSize + x)]) > 24 &&
+                          !OnAnEdge(b, x, y);
+        EXPECT_LE(inside, 10) << "pixels away from the outline differ";
     }
 }
 
