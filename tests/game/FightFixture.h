@@ -90,8 +90,8 @@ class Driven : public ::testing::Test {
         game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
         game::RegisterGame(app);
         ASSERT_TRUE(app.LoadScene("game"));
-        app.RunFrames(40);
-        record().GameSetting.TutorialCOmplete = true;
+        app.RunFrames(40);  // the home screen's fade-in
+        if (pastTutorial) record().GameSetting.TutorialCOmplete = true;
     }
     void TearDown() override {
         game::SetPlatformScene(nullptr);
@@ -149,6 +149,7 @@ class Driven : public ::testing::Test {
     }
 
     eng::Application app;
+    bool pastTutorial = true;
 };
 
 }  // namespace fighttest

@@ -4,37 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/app/Application.h"
-#include "engine/assets/Resources.h"
-#include "game/GameSetup.h"
-#include "game/platform/ChannelSdkClient.h"
-#include "game/platform/DeskSdkClient.h"
-#include "game/platform/GlobalObject.h"
-#include "game/platform/PlatformScene.h"
 #include "tests/game/FightFixture.h"
 
 namespace {
 
-class FightScene : public ::testing::Test {
+// A fresh record, as the game starts it.
+class FightScene : public fighttest::Driven {
   protected:
-    void SetUp() override {
-        game::GlobalObjectBase::ReleaseAll();
-        game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
-        game::RegisterGame(app);
-        ASSERT_TRUE(app.LoadScene("game"));
-        app.RunFrames(40);  // the home screen's fade-in
-    }
-    void TearDown() override {
-        game::SetPlatformScene(nullptr);
-        eng::Resources::Clear();
-        eng::Resources::SetScene(nullptr);
-    }
-    std::string Run(const std::string& line) { return app.driver().Execute(line); }
-    nlohmann::ordered_json State() { return app.driver().State(); }
+    FightScene() { pastTutorial = false; }
     // A record past the tutorial, as most scenarios want.
-    void TutorialDone() { game::DataManager::Instance->Data().GameSetting.TutorialCOmplete = true; }
-
-    eng::Application app{fighttest::Headless()};
+    void TutorialDone() { record().GameSetting.TutorialCOmplete = true; }
 };
 
 TEST_F(FightScene, GameIsTheDefaultSceneAndTheSdkSceneStaysAvailable) {
@@ -121,6 +100,16 @@ TEST_F(FightScene, StartEndlessBeginsOnTheFirstMap) {
     EXPECT_EQ(s["GameMode"], "Endless");
     EXPECT_EQ(s["IndexMap"], 1);
     EXPECT_EQ(s["CountBossEndLess"], 1);
+}
+
+TEST_F(FightScene, EndlessBeforeLevelFiveShowsTheNoticeItsButtonCloses) {
+    ASSERT_EQ(Run("click ButtonEndless"), "ok");
+    Run("wait 0.5");
+    EXPECT_EQ(State()["stack"], nlohmann::ordered_json::array({"UiNotification"}));
+    EXPECT_EQ(State()["GameState"], "Idle");
+    ASSERT_EQ(Run("click ButtonClose"), "ok");
+    Run("wait 0.5");
+    EXPECT_TRUE(State()["stack"].empty());
 }
 
 TEST_F(FightScene, BadCommandsSayWhyAndChangeNothing) {
