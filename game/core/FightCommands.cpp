@@ -1,7 +1,6 @@
 // The driver's fight commands (`start`, `shoot`) and the fight's members of `state`.
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -9,17 +8,14 @@
 #include "engine/app/Application.h"
 #include "engine/app/Driver.h"
 #include "engine/object/Scene.h"
-#include "engine/physics/CircleCollider2D.h"
-#include "engine/physics/Collider2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameSetup.h"
-#include "game/core/BulletController.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/ShotAim.h"
 #include "game/data/DataManager.h"
 #include "game/screens/menu/UiController.h"
 #include "game/world/EnemyController.h"
@@ -34,7 +30,6 @@ using eng::Driver;
 
 constexpr int kLevelsPerChapter = 16;
 constexpr int kLastMap = 64;
-constexpr float kAimReach = 60;
 // Physics calls a touch only past a small overlap: a cast that merely grazes a part is no hit,
 // so head and body casts are this much thinner than the bullet and miss casts this much wider.
 constexpr float kGraze = 0.02f;
@@ -62,52 +57,6 @@ std::string StartCommand(const eng::DriverArgs& args) {
     }
     play->UiController->EffectLoad();
     return "ok";
-}
-
-enum class Aim { Head, Body, Miss };
-
-// The hero's bullets are the scene's own: the cast is as wide as their collider, so a shot that
-// grazes the body below the head is called a body hit, as it will be.
-float HeroBulletRadius(GamePlayController& play) {
-    for (auto& bullet : play.ListBulletPlayer)
-        if (bullet)
-            if (auto* circle = bullet->gameObject().GetComponent<eng::CircleCollider2D>())
-                return circle->radius() * std::fabs(bullet->transform().lossyScale().x);
-    return 0;
-}
-
-// What the hero's gun would hit if it fired now: the centre pellet, as wide as `radius`, along the
-// drawn barrel, against the enemy as it will be when the bullet arrives (its velocity taken as
-// constant, so the cast runs in the enemy's frame).
-std::optional<Aim> AimNow(GamePlayController& play, eng::Vec2 enemyVelocity, float radius) {
-    PlayerController* hero = play.PlayerController.get();
-    GunController* gun = hero ? hero->Gun.get() : nullptr;
-    EnemyController* enemy = hero ? hero->Enemy.get() : nullptr;
-    eng::PhysicsWorld* world = eng::PhysicsWorld::Current();
-    if (!gun || !enemy || !world) return std::nullopt;
-    eng::Transform& muzzle =
-        gun->PositionShootBullet ? *gun->PositionShootBullet : gun->transform();
-    eng::Vec3 m = muzzle.position();
-    // ShotSpeed is the pause between a burst's shots, not how fast a bullet flies.
-    float speed = BulletController::kSpeed;
-    eng::Vec2 dir = gun->BarrelDirection(0);
-    eng::Vec2 relative{dir.x * speed - enemyVelocity.x, dir.y * speed - enemyVelocity.y};
-    float len = std::sqrt(relative.x * relative.x + relative.y * relative.y);
-    if (len <= 0) return std::nullopt;
-    relative = {relative.x / len, relative.y / len};
-    eng::LayerMask mask = eng::kAllLayers;
-    try {
-        mask =
-            world->layers().GetMask({"Enemy", "EnemyHead", "Ground", "Wall", "Pickup", "MapGun"});
-    } catch (const std::exception&) {
-    }
-    auto hit = world->CircleCast({m.x, m.y}, radius, relative, kAimReach, mask);
-    if (!hit || !hit->collider) return Aim::Miss;
-    eng::GameObject& struck = hit->collider->gameObject();
-    if (struck.GetComponentInParent<EnemyController>() != enemy) return Aim::Miss;
-    if (struck.tag == "EnemyHead") return Aim::Head;
-    if (struck.tag == "Enemy") return Aim::Body;
-    return Aim::Miss;
 }
 
 bool ReadyToFire(GamePlayController& play) {

@@ -172,7 +172,10 @@ void GamePlayController::BackHome(bool UIMap) {
         UiController->UiHeartBar->UiCanvans->SetEnabled(false);
     GameState = GameState::Idle;
     if (EffectController) EffectController->gameObject().SetActive(false);
-    if (PlayerController) PlayerController->transform().SetParent(nullptr, true);
+    if (PlayerController) {
+        PlayerController->LeaveRun();
+        PlayerController->transform().SetParent(nullptr, true);
+    }
 
     if (!UIMap) {
         RefestGroundPlayer();

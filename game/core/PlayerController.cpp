@@ -206,7 +206,8 @@ void PlayerController::Land(bool moveGround) {
 }
 
 void PlayerController::TakeDamage(int) {
-    if (ĐieState == PlayerState::Died) return;
+    // A bullet still in flight when the run was left hits nobody.
+    if (ĐieState == PlayerState::Died || Gp().GameState != GameState::Running) return;
     CountBullet += 1;
     if (CountPeotect <= 0) {
         Hp = 0;
@@ -261,12 +262,25 @@ void PlayerController::Die() {
     eng::tween::Jump(*tf, posJumpOnDie, height, 1, 0.75f).SetEase(Ease::Linear).OnComplete([this] {
         if (auto* ui = Gp().UiController.get()) ui->EventUiDefailt();
         gameObject().SetActive(false);
-        tf->SetLocalRotation(0);
-        if (Gun) Gun->transform().SetLocalRotation(0);
-        ĐieState = WayJumpState = TakedDampState = PlayerState::None;
-        CountPeotect = 0;
+        StandUp();
         tf->SetParent(nullptr, true);
     });
+}
+
+void PlayerController::StandUp() {
+    tf->SetLocalRotation(0);
+    if (Gun) Gun->transform().SetLocalRotation(0);
+    ĐieState = WayJumpState = TakedDampState = PlayerState::None;
+    CountPeotect = 0;
+}
+
+void PlayerController::LeaveRun() {
+    if (ĐieState != PlayerState::Died) return;
+    // Left in the middle of his fall: there is no death left to finish, and the next run must
+    // not start with a dead hero.
+    eng::tween::Kill(tf.get());
+    gameObject().SetActive(false);
+    StandUp();
 }
 
 void PlayerController::Revival() {

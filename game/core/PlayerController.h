@@ -58,9 +58,13 @@ class PlayerController : public eng::Component {
     void ZoomCamera(float f);
     void Die();
     void Revival();
+    // Going home: a hero still falling from his death is stood up and put away.
+    void LeaveRun();
 
   private:
     void Land(bool moveGround);
+    // Upright, alive and unprotected, as after a death's fall.
+    void StandUp();
 };
 
 // Carried by every costume template.

@@ -75,9 +75,11 @@ void ChannelSdkReceiver::Post(std::string data) {
 }
 
 void ChannelSdkReceiver::Update(float) {
+    // Most frames bring nothing: an empty deque would still allocate its first block.
     std::deque<std::string> batch;
     {
         std::lock_guard<std::mutex> guard(QueueLock());
+        if (Queue().empty()) return;
         batch.swap(Queue());
     }
     for (const std::string& data : batch)

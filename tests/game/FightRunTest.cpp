@@ -100,6 +100,26 @@ TEST_F(FightRun, SoDoesTheShotTimerRunningOut) {
     LoseTheRun(*this, true);
 }
 
+TEST_F(FightRun, GoingHomeMidFallStartsTheNextRunWithAHeroAlive) {
+    ASSERT_TRUE(Begin());
+    hero().Gun->TotalBullet = 1;
+    ASSERT_EQ(Run("shoot miss"), "ok");
+    ASSERT_TRUE(WaitFor([](const Json& s) { return s["hero"]["DieState"] == "Died"; }, 8));
+    // Quick presses: the first starts the fade home, the others must not restart it.
+    ASSERT_EQ(Run("click HomeUiButton"), "ok");
+    for (int i = 0; i < 3; ++i) {
+        app.RunFrames(5);
+        Run("click HomeUiButton");
+    }
+    ASSERT_TRUE(WaitFor([](const Json& s) { return s["GameState"] == "Idle"; }, 2));
+    EXPECT_EQ(State()["hero"]["DieState"], "None");
+    ASSERT_TRUE(Begin());
+    hero().Gun->TotalBullet = 1;
+    ASSERT_EQ(Run("shoot miss"), "ok");
+    EXPECT_TRUE(WaitFor([](const Json& s) { return s["GameState"] == "EndGame"; }, 15))
+        << "the enemy's fire kills him again";
+}
+
 TEST_F(FightRun, AProtectedHeroAbsorbsTheVolleyAndAdvances) {
     ASSERT_TRUE(Begin());
     hero().CountPeotect = 1;
@@ -199,6 +219,8 @@ TEST_P(TutorialRun, TheFirstLevelCompletesThroughTheTutorialAims) {
     }
     ASSERT_TRUE(HeadShotsUntil([](const Json& s) { return s["GameState"] == "EndGame"; }, 20));
     EXPECT_EQ(State()["hero"]["DieState"], "None");
+    EXPECT_TRUE(WaitFor([](const Json& s) { return s["record"]["TutorialCOmplete"] == true; }, 6))
+        << "the win ends the tutorial";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialRun,

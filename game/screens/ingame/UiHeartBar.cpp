@@ -102,7 +102,8 @@ void UiHeartBar::Start() {
     if (!HomeUiButton) return;
     HomeUiButton->SetUpEvent([this] {
         UiController* ui = UiController::Instance;
-        if (!ui) return;
+        // A press during the fade would restart it, and quick presses would never get home.
+        if (!ui || ui->OnFading) return;
         ui->OnFading = true;
         ui->EventFading(
             [this, ui] {

@@ -305,12 +305,21 @@ void UiController::EventUiDefailt() {
 }
 
 void UiController::EventUiVictory() {
-    // Until the unlock and end screens exist a won run rests in EndGame, like a lost one.
     if (UiLevelUnlock) {
         UiLevelUnlock->Onshow();
-    } else if (UiEndGame) {
-        UiEndGame->Onshow();
+        return;
     }
+    // Closing the unlock screen ends the tutorial; without that screen the win itself does, or
+    // every later level would keep the tutorial's fixed aims.
+    if (DataManager* data = DataManager::Instance) {
+        GameSetting& setting = data->Data().GameSetting;
+        if (!setting.TutorialCOmplete) {
+            setting.TutorialCOmplete = true;
+            data->Data().CurrentPlayer = PlayerType::STUDENT;
+        }
+    }
+    // Until the end screen exists a won run rests in EndGame, like a lost one.
+    if (UiEndGame) UiEndGame->Onshow();
 }
 
 }  // namespace game
