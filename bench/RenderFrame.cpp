@@ -4,9 +4,12 @@
 // BM_RenderZoomTween: the camera zooming 9.6 -> 40 -> 9.6 over two seconds, again and again.
 // BM_RenderFightFrame: what a fight shows, world and HUD canvas, built with the engine alone.
 // Counters are per frame in steady state: heap allocations (target 0), sprite cache hits, sprites
-// rasterised, sprites drawn as triangles instead (sheared or too large), and the cache's size.
+// rasterised, sprites drawn as triangles instead (too large for a texture), and the cache's size;
+// and for the 120 warm-up frames, the sprites rasterised and the slowest frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -95,8 +98,17 @@ struct Probe {
 // Runs the measured frames and fills the counters.
 template <typename Frame>
 void Measure(benchmark::State& state, Probe& probe, Frame frame) {
-    for (int i = 0; i < 120; ++i)  // warm up: art rasterised, texts cached, buffers grown
+    // Warm up: art rasterised, texts cached, buffers grown. Its worst frame is the cost of the
+    // rasterising (for the zoom: the first pass through every bucket).
+    double worst = 0;
+    for (int i = 0; i < 120; ++i) {
+        auto start = std::chrono::steady_clock::now();
         frame();
+        std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        worst = std::max(worst, took.count());
+    }
+    state.counters["warmup_worst_ms"] = worst;
+    state.counters["warmup_rasterised"] = double(probe.sprites->rasterised());
     uint64_t hits = probe.sprites->hits(), rasterised = probe.sprites->rasterised();
     size_t fallbacks = probe.list->spriteFallbacks();
     uint64_t allocations = bench::AllocationCount();
