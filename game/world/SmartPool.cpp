@@ -2,11 +2,13 @@
 
 #include <stdexcept>
 #include <string>
+
 #include "engine/assets/FieldBinding.h"
 
 #include "engine/assets/Resources.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Log.h"
+#include "engine/tween/Tween.h"
 #include "game/world/WorldRegistration.h"
 
 namespace game {
@@ -41,7 +43,14 @@ eng::GameObject* Pool::Spawn(eng::Vec3 position, float rotation) {
 }
 
 void Pool::Despawn(eng::GameObject* copy) {
+    // A copy's animations end with its use: a late completion (a dead enemy's gun still
+    // falling) must not put it back again once another holder has it.
+    eng::tween::Kill(&copy->transform());
+    eng::tween::Kill(copy);
     copy->SetActive(false);
+    // Returned twice, it would be handed to two holders.
+    for (const auto& held : inactive)
+        if (held.get() == copy) return;
     inactive.emplace_back(copy);
 }
 

@@ -2,6 +2,7 @@
 
 #include "PoolFixture.h"
 #include "engine/assets/AssetError.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/world/EffectController.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST_F(Pool, ADespawnedCopyWaitsUnderThePoolAndComesBackDetachedWhereAsked) {
 }
 
 TEST_F(Pool, CopiesInUseOrDestroyedAreNeverHandedOut) {
-    // Despawned twice: pushed twice, handed out once.
+    // Despawned twice: kept once, handed out once.
     GameObject* twice = pool->Spawn(Box(), {}, 0);
     pool->Despawn(twice);
     pool->Despawn(twice);
@@ -78,6 +79,23 @@ TEST_F(Pool, CopiesInUseOrDestroyedAreNeverHandedOut) {
     scene.Destroy(fresh);
     Frames(1);
     EXPECT_EQ(pool->Spawn(Box(), {}, 0)->name, "Box_02");
+}
+
+TEST_F(Pool, ACopysAnimationsEndWhenItGoesBack) {
+    // A dead enemy's gun falls and goes back to the pool when its fall ends; if a reset puts it
+    // back first and another holder takes it, the old fall must not take it away again.
+    GameObject* gun = pool->Spawn(Box(), {}, 0);
+    int completions = 0;
+    eng::tween::Move(gun->transform(), {5, -10, 0}, 1).OnComplete([&] {
+        ++completions;
+        pool->Despawn(gun);
+    });
+    Run(0.5f);
+    pool->Despawn(gun);
+    EXPECT_EQ(pool->Spawn(Box(), {}, 0), gun);
+    Run(1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(gun->activeSelf());
 }
 
 TEST_F(Pool, AnObjectThePoolDidNotMakeIsOnlyDeactivated) {
