@@ -75,13 +75,12 @@ void ChannelSdkReceiver::Post(std::string data) {
 }
 
 void ChannelSdkReceiver::Update(float) {
-    // Most frames bring nothing: an empty deque would still allocate its first block.
+    std::unique_lock<std::mutex> guard(QueueLock());
+    // Most frames bring nothing, and even an empty deque allocates: make one only for messages.
+    if (Queue().empty()) return;
     std::deque<std::string> batch;
-    {
-        std::lock_guard<std::mutex> guard(QueueLock());
-        if (Queue().empty()) return;
-        batch.swap(Queue());
-    }
+    batch.swap(Queue());
+    guard.unlock();
     for (const std::string& data : batch)
         recieveMessageFromAndroid(data);
 }
