@@ -49,11 +49,6 @@ bool EnemyAlive() {
     return enemy && enemy->DieState != EnemyState::Died;
 }
 
-UiHeartBar* Hud() {
-    auto* ui = Gp().UiController.get();
-    return ui ? ui->UiHeartBar.get() : nullptr;
-}
-
 }  // namespace
 
 void BulletController::Launch(int damage, BulletType type, int totalBullet,

@@ -498,4 +498,9 @@ void GamePlayController::RefeshSpawEnemy() {
     CountEnemy += 1;
 }
 
+UiHeartBar* Hud() {
+    GamePlayController* play = GamePlayController::Instance;
+    return play && play->UiController ? play->UiController->UiHeartBar.get() : nullptr;
+}
+
 }  // namespace game

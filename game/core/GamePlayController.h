@@ -32,6 +32,7 @@ class Clowds;
 class TextTabToStart;
 class Coin;
 class EnemyController;
+class UiHeartBar;
 
 // The conductor of a run and the one place through which the scene's components reach each
 // other: it owns the state of the current run and sequences start, grounds, enemies, the boss,
@@ -160,5 +161,9 @@ class GamePlayController : public eng::Component {
     void CameraToGround(Ground& ground, float zoomOut, float zoomOutTime, float travelTime,
                         float zoomInTime, std::function<void()> done);
 };
+
+// The in-game HUD, reached through the conductor and the navigation controller; null outside the
+// game scene.
+UiHeartBar* Hud();
 
 }  // namespace game

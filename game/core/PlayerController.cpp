@@ -33,11 +33,6 @@ GamePlayController& Gp() {
     return *GamePlayController::Instance;
 }
 
-UiHeartBar* Hud() {
-    auto* ui = Gp().UiController.get();
-    return ui ? ui->UiHeartBar.get() : nullptr;
-}
-
 bool EnemyFacesLeft(const eng::Ref<EnemyController>& enemy) {
     return enemy && enemy->FaceDirection == FaceDirection::Left;
 }

@@ -38,11 +38,6 @@ GamePlayController* Gp() {
     return GamePlayController::Instance;
 }
 
-UiHeartBar* Hud() {
-    GamePlayController* gp = Gp();
-    return gp && gp->UiController ? gp->UiController->UiHeartBar.get() : nullptr;
-}
-
 // The level row `number` - 1, kept inside the table so a counter past its end reads the last row.
 const LevelDataDefault* LevelRow(int number) {
     GamePlayController* gp = Gp();

@@ -20,12 +20,6 @@ namespace tw = eng::tween;
 
 namespace {
 
-UiHeartBar* Hud() {
-    GamePlayController* play = GamePlayController::Instance;
-    if (!play || !play->UiController) return nullptr;
-    return play->UiController->UiHeartBar.get();
-}
-
 eng::Transform* EffectParent() {
     UiHeartBar* hud = Hud();
     return hud ? hud->ParentEffect.get() : nullptr;

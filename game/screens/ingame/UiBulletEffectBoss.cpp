@@ -12,14 +12,6 @@ namespace game {
 
 namespace tw = eng::tween;
 
-namespace {
-UiHeartBar* Hud() {
-    GamePlayController* play = GamePlayController::Instance;
-    if (!play || !play->UiController) return nullptr;
-    return play->UiController->UiHeartBar.get();
-}
-}  // namespace
-
 void UiBulletEffect::BossEffect(eng::Vec3 pos) {
     KillTweens();
     transform().SetPosition(pos);
