@@ -8,6 +8,7 @@
 
 #include "engine/object/Math.h"
 #include "engine/render/Tessellate.h"
+#include "engine/render/TextAlign.h"
 
 namespace eng {
 
@@ -29,18 +30,6 @@ struct DrawVertex {
     Vec2 pos;
     Color color;
     Vec2 uv;
-};
-
-enum class TextAlign {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
 };
 
 struct TextStyle {

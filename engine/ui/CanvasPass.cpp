@@ -83,7 +83,7 @@ class DrawListPainter : public UiPainter {
         TextStyle style;
         style.size = float(fontSize);
         style.color = color;
-        style.align = TextAlign(int(alignment));
+        style.align = alignment;
         style.wrap = wrap;
         list_->Text(utf8, r, style);
         list_->SetTransform(screenToTarget_);

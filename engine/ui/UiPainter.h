@@ -2,23 +2,14 @@
 #include <string_view>
 
 #include "engine/object/Math.h"
+#include "engine/render/TextAlign.h"
 #include "engine/ui/UiFill.h"
 #include "engine/ui/UiRect.h"
 
 namespace eng {
 
-// The nine places a text can sit in its rectangle.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight
-};
+// The UI names the nine text places as its components do; they are the renderer's own.
+using TextAnchor = TextAlign;
 
 // What UI graphics draw with; the canvas pass implements it over the renderer. All output
 // coordinates are screen pixels, y down.
