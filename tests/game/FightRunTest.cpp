@@ -82,7 +82,9 @@ TEST_F(FightRun, ABodyHitThatDoesNotKillSendsTheHeroAcrossAndTheEnemyOn) {
 void LoseTheRun(Driven& t, bool byTimer) {
     ASSERT_TRUE(t.Begin());
     t.hero().Gun->TotalBullet = 1;
-    if (!byTimer) ASSERT_EQ(t.Run("shoot miss"), "ok");
+    if (!byTimer) {
+        ASSERT_EQ(t.Run("shoot miss"), "ok");
+    }
     ASSERT_TRUE(t.WaitFor([](const Json& s) { return s["GameState"] == "EndGame"; }, 15));
     EXPECT_EQ(t.State()["hero"]["DieState"], "Died");
     t.app.RunFrames(120);
@@ -149,7 +151,7 @@ TEST_F(FightRun, TheThirdKillPlaysTheBannerOnceAndTheBossDiesIntoEndGameBeforeIt
         WaitFor(
             [](const Json& s) {
                 return s["GameState"] == "EndGame" ||
-                       s["input"]["CanShoot"] == true && s["hero"]["GunState"] == "None";
+                       (s["input"]["CanShoot"] == true && s["hero"]["GunState"] == "None");
             },
             8,
             [&](const Json& s) {
