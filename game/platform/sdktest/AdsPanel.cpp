@@ -5,21 +5,12 @@
 #include "engine/ui/Button.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/sdktest/PanelBinding.h"
 #include "game/platform/sdktest/SdkTestLog.h"
 
 namespace game {
 
-namespace {
-void Bind(const eng::Ref<eng::Button>& button, std::function<void()> action) {
-    if (button) button->AddListener(std::move(action));
-}
-ChannelSdkClient& Client() {
-    return ChannelSdkClient::Current();
-}
-SDKManager& Sdk() {
-    return SDKManager::Instance();
-}
-}  // namespace
+using namespace sdkpanel;
 
 void AdsPanel::Awake() {
     Bind(ShowBannerAD, [] { Sdk().ShowBanner("0"); });

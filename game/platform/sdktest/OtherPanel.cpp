@@ -9,21 +9,15 @@
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/InboundMessage.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/sdktest/PanelBinding.h"
 #include "game/platform/sdktest/SdkTestLog.h"
 
 namespace game {
 
+using namespace sdkpanel;
+
 namespace {
 
-void Bind(const eng::Ref<eng::Button>& button, std::function<void()> action) {
-    if (button) button->AddListener(std::move(action));
-}
-ChannelSdkClient& Client() {
-    return ChannelSdkClient::Current();
-}
-SDKManager& Sdk() {
-    return SDKManager::Instance();
-}
 const char* Word(bool b) {
     return b ? "true" : "false";
 }
