@@ -129,8 +129,10 @@ bool UiLayout::ScreenToLocal(const Transform& t, Vec2 screen, Vec2& local) {
 }
 
 UiRect UiLayout::ScreenBounds(const RectTransform& rt) {
-    UiRect r = LocalRect(rt);
-    Affine2 m = LocalToScreen(rt);
+    return Bounds(LocalRect(rt), LocalToScreen(rt));
+}
+
+UiRect UiLayout::Bounds(const UiRect& r, const Affine2& m) {
     Vec2 c[4] = {m.Apply(r.min), m.Apply({r.max.x, r.min.y}), m.Apply(r.max),
                  m.Apply({r.min.x, r.max.y})};
     UiRect out{c[0], c[0]};

@@ -42,6 +42,8 @@ struct UiLayout {
     static bool ScreenToLocal(const Transform& t, Vec2 screen, Vec2& local);
     // The element's rectangle on the screen (y down): the bounding box of its four corners.
     static UiRect ScreenBounds(const RectTransform& rt);
+    // The axis-aligned box around a rectangle's corners carried by `m`.
+    static UiRect Bounds(const UiRect& r, const Affine2& m);
     static Vec2 ScreenToUiWorld(Vec2 screen);
     static Vec2 UiWorldToScreen(Vec2 world) { return ScreenToUiWorld(world); }
 };

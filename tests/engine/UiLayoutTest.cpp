@@ -16,16 +16,7 @@ void ExpectNear(Vec2 got, Vec2 want, const char* what) {
 
 // The child's rectangle as its parent sees it: the bounding box of its transformed corners.
 UiRect BoundsInParent(const RectTransform& rt) {
-    UiRect r = UiLayout::LocalRect(rt);
-    Affine2 m = rt.LocalMatrix();
-    Vec2 c[4] = {m.Apply(r.min), m.Apply({r.max.x, r.min.y}), m.Apply(r.max),
-                 m.Apply({r.min.x, r.max.y})};
-    UiRect out{c[0], c[0]};
-    for (Vec2 p : c) {
-        out.min = {std::min(out.min.x, p.x), std::min(out.min.y, p.y)};
-        out.max = {std::max(out.max.x, p.x), std::max(out.max.y, p.y)};
-    }
-    return out;
+    return UiLayout::Bounds(UiLayout::LocalRect(rt), rt.LocalMatrix());
 }
 
 struct LayoutCase {
