@@ -16,7 +16,7 @@
 namespace groundtest {
 
 inline eng::GameObject* MapTemplate(int number) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "Map/Map%02d", number);
     return eng::Resources::Load(name);
 }
