@@ -2,9 +2,9 @@
 
 #include "engine/assets/FieldBinding.h"
 #include "engine/object/Scene.h"
-#include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/Enums.h"
+#include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
 
 namespace game {

@@ -14,7 +14,6 @@
 #include "game/platform/sdktest/OtherPanel.h"
 #include "game/platform/sdktest/SdkTestLog.h"
 #include "game/platform/sdktest/SdkTestMainPanel.h"
-#include "game/screens/menu/UiTipsController.h"
 
 namespace game {
 
@@ -27,12 +26,6 @@ void RegisterPlatformComponents() {
         .Field("bigNative", &ADManager::bigNative);
     RegisterComponent<FirebaseLog>("FirebaseLog");
     RegisterComponent<IosNativeCallBack>("IosNativeCallBack");
-    RegisterComponent<UiTipsController>("UiTipsController")
-        .Field("rect", &UiTipsController::rect)
-        .Field("textTips", &UiTipsController::textTips)
-        .Field("textTipsText", &UiTipsController::textTipsText)
-        .Field("coinTips", &UiTipsController::coinTips)
-        .Field("coinTipsText", &UiTipsController::coinTipsText);
 
     RegisterComponent<CanvasManager>("CanvasManager")
         .Field("GamePanel", &CanvasManager::GamePanel)
