@@ -24,6 +24,7 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextTable.h"
 
 namespace eng {
 
@@ -106,8 +107,19 @@ void Application::PrepareProcess() {
         LocalClock::Current().Set(*options_.clock);
     else
         LocalClock::Current().ResetToWallClock();
+    SelectLanguage();
     Screen::width = options_.screenWidth.value_or(options_.headless ? 1080 : 540);
     Screen::height = options_.screenHeight.value_or(options_.headless ? 1920 : 960);
+}
+
+void Application::SelectLanguage() {
+    std::string chosen = prefs().GetString(kLanguageKey);
+    if (!chosen.empty() && TextTable::Exists(chosen)) {
+        TextTable::Select(chosen);
+        return;
+    }
+    if (!chosen.empty()) Log::Warn("the stored language '" + chosen + "' has no texts: ignored");
+    TextTable::Select(options_.language.empty() ? TextTable::kDefaultLanguage : options_.language);
 }
 
 Services Application::MakeServices() {

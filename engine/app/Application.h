@@ -26,6 +26,8 @@ namespace eng {
 class Application {
   public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
+    // The preferences key of the texts' language ("zh", "en"); it wins over --lang.
+    static constexpr const char* kLanguageKey = "Language";
 
     explicit Application(Options options);
     ~Application();
@@ -120,6 +122,7 @@ class Application {
 
     static std::unique_ptr<Preferences> OpenStore(const Options& options);
     void PrepareProcess();
+    void SelectLanguage();
     Services MakeServices();
     void RegisterEngineCommands();
     void FinishFrame();

@@ -2,6 +2,7 @@
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/TextTable.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/Haptics.h"
 #include "game/platform/SDKManager.h"
@@ -45,7 +46,8 @@ void MineSDKManager::Shock(HapticKind kind) {
 void MineSDKManager::ShowReward(std::function<void()> action) {
     ChannelSdkClient& client = ChannelSdkClient::Current();
     if (!client.getVideoFlag()) {
-        if (UiTipsController::Instance) UiTipsController::Instance->ShowTextTips("暂无广告");
+        if (UiTipsController::Instance)
+            UiTipsController::Instance->ShowTextTips(eng::TextTable::Get("Ads.NoAds"));
         eng::Log::Info("暂无广告提示");
         return;
     }
