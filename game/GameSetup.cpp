@@ -247,6 +247,7 @@ void RegisterGame(eng::Application& app) {
     RegisterHudComponents();
 
     eng::Resources::SetScene(&app.scene());
+    RegisterStartup(app);
     app.RegisterScene("game", [](eng::Application& a) {
         EnsurePersistentObjects(a.scene());
         eng::Resources::LoadScene("game", a.scene());
@@ -254,7 +255,7 @@ void RegisterGame(eng::Application& app) {
     app.SetDefaultTapPoint(kPlayFieldTap);
     RegisterFightCommands(app);
     RegisterDataCommands(app.driver());
-    // Registers "sdk-test" after "game", so the game scene stays the default.
+    // Registers "sdk-test" after "game": the loading scene stays the default, the game the second.
     InstallPlatform(app);
     RegisterFixtureScene(app);
 }

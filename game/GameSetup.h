@@ -11,6 +11,11 @@ namespace game {
 // and the driver's game commands. The program's setup step (Application::Main).
 void RegisterGame(eng::Application& app);
 
+// The loading scene ("loading", the first scene of the build, so the game scene is the second)
+// with its components, and the driver's wait for it to hand over.
+inline constexpr const char* kLoadingScene = "loading";
+void RegisterStartup(eng::Application& app);
+
 // The component types of the fight's conductor, touch input, camera and screens.
 void RegisterFightComponents();
 // The driver's `start` and `shoot` commands and the fight's members of `state`.
