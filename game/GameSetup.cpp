@@ -248,6 +248,7 @@ void RegisterGame(eng::Application& app) {
 
     eng::Resources::SetScene(&app.scene());
     RegisterStartup(app);
+    RegisterSettings(app);
     app.RegisterScene("game", [](eng::Application& a) {
         EnsurePersistentObjects(a.scene());
         eng::Resources::LoadScene("game", a.scene());

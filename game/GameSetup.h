@@ -15,6 +15,8 @@ void RegisterGame(eng::Application& app);
 // with its components, and the driver's wait for it to hand over.
 inline constexpr const char* kLoadingScene = "loading";
 void RegisterStartup(eng::Application& app);
+// The settings screen and the driver's `sound` and `settings` state members.
+void RegisterSettings(eng::Application& app);
 
 // The component types of the fight's conductor, touch input, camera and screens.
 void RegisterFightComponents();

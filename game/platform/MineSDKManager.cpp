@@ -6,6 +6,7 @@
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/Haptics.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/VibrationSetting.h"
 #include "game/screens/menu/UiTipsController.h"
 
 namespace game {
@@ -38,7 +39,7 @@ MineSDKManager& MineSDKManager::Instance() {
 }
 
 void MineSDKManager::Shock(HapticKind kind) {
-    if (eng::Preferences::Current().GetInt("Vibration", 1) != 1) return;
+    if (!VibrationOn()) return;
     eng::Log::Info("震动" + ToString(kind));
     PlayHapticPulse(kind);
 }
