@@ -17,16 +17,18 @@
 #include "game/core/GameManager.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
-#include "game/dev/FixtureScene.h"
 #include "game/core/InputFilter.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
 #include "game/data/MissionController.h"
+#include "game/dev/FixtureScene.h"
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
+#include "game/screens/map/ChapterAnimation.h"
+#include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
@@ -154,11 +156,23 @@ void RegisterScreens() {
         .Field("ChapterPager", &U::ChapterPager)
         .Field("ImageMaskLock", &U::ImageMaskLock)
         .Field("IconLock", &U::IconLock)
+        .Field("notificationEffectButonSpine", &U::notificationEffectButonSpine)
+        .Field("notificationEffectButonSetting", &U::notificationEffectButonSetting)
+        .Field("NotificationButtonPackDaily", &U::NotificationButtonPackDaily)
+        .Field("NotificationButtonVipUser", &U::NotificationButtonVipUser)
+        .Field("NotiButtonGun", &U::NotiButtonGun)
+        .Field("NotiButtonOutFits", &U::NotiButtonOutFits)
+        .Field("NotiButtonShop", &U::NotiButtonShop)
+        .Field("NotiButtonAddCoin", &U::NotiButtonAddCoin)
+        .Field("NotificationMission", &U::NotificationMission)
+        .Field("ListChapterAnimation", &U::ListChapterAnimation)
         .Field("CloudLoop1", &U::CloudLoop1)
         .Field("CloudLoop2", &U::CloudLoop2)
         .Field("CloudLoop3", &U::CloudLoop3)
         .Field("Uibackground", &U::Uibackground)
-        .Field("parentSkin", &U::parentSkin);
+        .Field("parentSkin", &U::parentSkin)
+        .Field("Captions", &U::Captions)
+        .Field("ListParentChapter", &U::ListParentChapter);
     eng::RegisterComponent<UiBase>("UiBase")
         .Field("ButtonClose", &UiBase::ButtonClose)
         .Field("UiCanvans", &UiBase::UiCanvans);
@@ -244,6 +258,7 @@ void RegisterGame(eng::Application& app) {
     RegisterCoreComponents();
     RegisterWorldComponents();
     RegisterHudComponents();
+    RegisterFrontDoorComponents();
 
     eng::Resources::SetScene(&app.scene());
     app.RegisterScene("game", [](eng::Application& a) {

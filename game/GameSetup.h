@@ -17,8 +17,10 @@ void RegisterFightComponents();
 void RegisterFightCommands(eng::Application& app);
 
 // Registration of the other parts of the fight, each next to its classes:
-void RegisterCoreComponents();   // hero, gun, bullets (game/core/CoreRegistration.cpp)
-void RegisterWorldComponents();  // grounds, enemies (game/world/GroundRegistration.cpp)
-void RegisterHudComponents();    // the HUD (game/screens/ingame/HudRegistration.cpp)
+void RegisterCoreComponents();       // hero, gun, bullets (game/core/CoreRegistration.cpp)
+void RegisterWorldComponents();      // grounds, enemies (game/world/GroundRegistration.cpp)
+void RegisterHudComponents();        // the HUD (game/screens/ingame/HudRegistration.cpp)
+void RegisterFrontDoorComponents();  // home badges, map, chapter scene, end of game, exit, rate
+                                     // (game/screens/map/FrontDoorRegistration.cpp)
 
 }  // namespace game
