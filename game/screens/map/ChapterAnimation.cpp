@@ -243,7 +243,9 @@ void ChapterAnimation::DeactiveMap() {
 }
 
 void ParentChapter::EndDrag(bool selected) {
-    if (ImageSideBar) Scale(ImageSideBar->transform(), selected ? 1.0f : 0.6f, 0.25f);
+    if (!ImageSideBar) return;
+    Kill(&ImageSideBar->transform());
+    Scale(ImageSideBar->transform(), selected ? 1.0f : 0.6f, 0.25f);
 }
 
 }  // namespace game

@@ -2,16 +2,19 @@
 
 namespace game {
 
-std::string Caption(std::string_view format, long long value) {
-    constexpr std::string_view kSlot = "{0}";
-    const std::string number = std::to_string(value);
+std::string Caption(std::string_view format, long long value, long long second) {
     std::string out;
-    out.reserve(format.size() + number.size());
-    size_t from = 0;
-    for (size_t at; (at = format.find(kSlot, from)) != std::string_view::npos;
-         from = at + kSlot.size())
-        out.append(format.substr(from, at - from)).append(number);
-    out.append(format.substr(from));
+    out.reserve(format.size() + 8);
+    for (size_t i = 0; i < format.size(); ++i) {
+        const bool slot = format[i] == '{' && i + 2 < format.size() && format[i + 2] == '}' &&
+                          (format[i + 1] == '0' || format[i + 1] == '1');
+        if (!slot) {
+            out += format[i];
+            continue;
+        }
+        out += std::to_string(format[i + 1] == '0' ? value : second);
+        i += 2;
+    }
     return out;
 }
 

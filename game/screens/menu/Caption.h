@@ -7,8 +7,9 @@
 
 namespace game {
 
-// A caption with one number in it: every "{0}" of the format becomes the value.
-std::string Caption(std::string_view format, long long value);
+// A caption with numbers in it: every "{0}" of the format becomes the value, every "{1}" the
+// second one.
+std::string Caption(std::string_view format, long long value, long long second = 0);
 
 // The home screen's worded texts, from the scene: level, best score, chapter and its progress
 // ("{0}" stands for the number), and one title per pager page.

@@ -22,6 +22,7 @@
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/map/ChapterAnimation.h"
+#include "game/screens/map/UiMap.h"
 #include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/TextTabToStart.h"
@@ -261,7 +262,10 @@ void UiController::EffectLoad() {
 void UiController::BlackPointOfLoad() {
     KillAll();
     Start = false;
-    if (UiMap && UiMap->shown()) UiMap->Close();
+    if (auto* map = dynamic_cast<game::UiMap*>(UiMap.get())) {
+        if (map->UiMapPopUp && map->UiMapPopUp->shown()) map->UiMapPopUp->Deactive();
+        if (map->shown()) map->Deactive();
+    }
     if (CanvasUiHome && CanvasUiHome->enabled()) DeactiveUiHome();
     if (SoundController* sound = Sound()) {
         sound->SoundHomeVolum(0, 0.25f);
