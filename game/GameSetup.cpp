@@ -20,11 +20,13 @@
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/SoundController.h"
+#include "game/data/DataCommands.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
 #include "game/dev/FixtureScene.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
@@ -221,6 +223,7 @@ void RegisterSound() {
 void EnsurePersistentObjects(eng::Scene& scene) {
     if (GameManager::Instance && DataManager::Instance) return;
     PersistenceObjects made = CreatePersistenceObjects(scene);
+    AttachAdsController(*made.gameManager);
     scene.DontDestroyOnLoad(&made.dataManager->gameObject());
 }
 
@@ -262,6 +265,7 @@ void RegisterGame(eng::Application& app) {
     });
     app.SetDefaultTapPoint(kPlayFieldTap);
     RegisterFightCommands(app);
+    RegisterDataCommands(app.driver());
     // Registers "sdk-test" after "game", so the game scene stays the default.
     InstallPlatform(app);
     RegisterFixtureScene(app);

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/platform/ADManager.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/IosNativeCallBack.h"
 #include "game/platform/sdktest/AdsPanel.h"
@@ -25,6 +26,7 @@ void RegisterPlatformComponents() {
         .Field("video", &ADManager::video)
         .Field("bigNative", &ADManager::bigNative);
     RegisterComponent<FirebaseLog>("FirebaseLog");
+    RegisterComponent<AdsController>("AdsController");
     RegisterComponent<IosNativeCallBack>("IosNativeCallBack");
 
     RegisterComponent<CanvasManager>("CanvasManager")

@@ -23,6 +23,7 @@
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/DeskSdkClient.h"
 #include "game/platform/GlobalObject.h"
@@ -49,6 +50,7 @@ class Conductor {
     explicit Conductor(int width = 1080, int height = 1920) : app(Headless(width, height)) {
         game::RegisterDataComponents();
         persistent = game::CreatePersistenceObjects(app.scene());
+        game::AttachAdsController(*persistent.gameManager);
         eng::GameObject* camObject = app.scene().CreateObject("Main Camera");
         cam = camObject->AddComponent<eng::Camera>();
         eng::GameObject* input = app.scene().CreateObject("InputFilter");
