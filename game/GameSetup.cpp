@@ -31,6 +31,7 @@
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
+#include "game/screens/RunScreensLink.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/map/ChapterAnimation.h"
@@ -243,6 +244,11 @@ void EnsurePersistentObjects(eng::Scene& scene) {
 
 }  // namespace
 
+void ConnectFloors() {
+    static RunScreensLink screens;
+    RunScreens::Connect(&screens);
+}
+
 void RegisterFightComponents() {
     RegisterConductor();
     RegisterInput();
@@ -255,6 +261,7 @@ void RegisterFightComponents() {
 }
 
 void RegisterGame(eng::Application& app) {
+    ConnectFloors();
     RegisterDataComponents();
     RegisterPlatformComponents();
     RegisterTips();
