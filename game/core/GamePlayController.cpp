@@ -22,6 +22,7 @@
 #include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiController.h"
+#include "game/screens/menu/UiTipsController.h"
 #include "game/world/Coin.h"
 #include "game/world/EffectController.h"
 #include "game/world/EnemyController.h"
@@ -65,6 +66,11 @@ void GamePlayController::Awake() {
         eng::GameObject* hero = SmartPool::Instance()->Spawn(PlayerPrefab.get(), at, 0);
         if (hero) PlayerController = hero->GetComponent<game::PlayerController>();
     }
+    if (DataManager)
+        DataManager->OnSaveFailed = [] {
+            if (UiTipsController* tips = UiTipsController::Instance)
+                tips->ShowTextTips(tips->TextSaveFailed);
+        };
     if (DataManager && !DataManager->loaded()) DataManager->CheckDataDefault();
     if (UiController) UiController->SetupButton();
     OnPooling(false);

@@ -16,6 +16,7 @@
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
 #include "game/data/DataManager.h"
+#include "game/data/StoredIndex.h"
 #include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/menu/UiTutorial.h"
@@ -39,8 +40,7 @@ GamePlayController& Gp() {
 const LevelDataDefault& LevelRow() {
     auto& dm = *Gp().DataManager;
     const auto& rows = dm.PlayerData->DataDefault.LevelData;
-    int i = std::clamp(dm.Data().Level - 1, 0, int(rows.size()) - 1);
-    return rows[size_t(i)];
+    return rows[RowOfNumber(dm.Data().Level, rows.size())];
 }
 
 // The fan of a spray: pellet i flies off the barrel by dy[i] (a spray of more than nine fires

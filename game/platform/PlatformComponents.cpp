@@ -32,7 +32,8 @@ void RegisterPlatformComponents() {
         .Field("textTips", &UiTipsController::textTips)
         .Field("textTipsText", &UiTipsController::textTipsText)
         .Field("coinTips", &UiTipsController::coinTips)
-        .Field("coinTipsText", &UiTipsController::coinTipsText);
+        .Field("coinTipsText", &UiTipsController::coinTipsText)
+        .Field("TextSaveFailed", &UiTipsController::TextSaveFailed);
 
     RegisterComponent<CanvasManager>("CanvasManager")
         .Field("GamePanel", &CanvasManager::GamePanel)

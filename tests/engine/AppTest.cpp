@@ -221,6 +221,9 @@ TEST(AppTest, TheDataFolderIsMadePrivateAndTheStoreReachesItAtQuit) {
         Application app(o);
         EXPECT_EQ(&Preferences::Current(), &app.prefs());
         app.prefs().SetInt("Vibration", 0);
+        // The cache is made when something needs it; a missing one never stops the start.
+        EXPECT_FALSE(fs::exists(Services::Current().cacheDir));
+        EXPECT_EQ(Services::Current().CacheFolder(), Services::Current().cacheDir);
         EXPECT_TRUE(fs::is_directory(Services::Current().cacheDir));
         app.driver().Execute("quit");
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/data/DataManager.h"
+#include "game/data/StoredIndex.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
@@ -143,7 +144,8 @@ void UiController::Onstart() {
 void UiController::CheckChapterStart() {
     PlayerDataContain* record = CurrentRecord();
     if (!ChapterPager || !record) return;
-    ChapterPager->startingPage = std::max(0, record->Chapter.CurrentChapter - 1);
+    ChapterPager->startingPage =
+        int(RowOfNumber(record->Chapter.CurrentChapter, size_t(INT32_MAX)));
     ChapterPager->Restart();
 }
 
