@@ -353,7 +353,7 @@ void Application::FinishQuit() {
 void Application::QuitOnSignal() {
     int signal = QuitSignals::Pending();
     if (!signal || quitRequested_) return;
-    Log::Info(std::string("quitting on ") + sigabbrev_np(signal) +
+    Log::Info(std::string("quitting on SIG") + sigabbrev_np(signal) +
               " (the progress is saved first)");
     exitCode_ = 128 + signal;
     Quit();

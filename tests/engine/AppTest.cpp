@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/QuitSignals.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -48,6 +50,32 @@ TEST(AppTest, QuitAskedDuringAFrameLetsTheFrameFinish) {
     EXPECT_EQ(app.driver().Execute("step 10"), "ok");
     EXPECT_EQ(log, (Log{"late@1", "late@2", "quit@2"}));
     EXPECT_EQ(app.frame(), 2);
+}
+
+TEST(AppTest, AQuitSignalQuitsWithTheQuitHandlersAndTheFlushFirst) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        Application app(Headless());
+        Log log;
+        AddProbe(app, log);
+        QuitSignals::Install(false);
+        std::raise(signal);
+        // A long command stops before its next frame, as for a closed window.
+        EXPECT_EQ(app.driver().Execute("step 100"), "ok");
+        QuitSignals::Restore();
+        EXPECT_EQ(Events(log), Log{"quit@0"});
+        EXPECT_EQ(static_cast<MemoryPreferences&>(app.prefs()).flushCount(), 1);
+        EXPECT_EQ(app.exitCode(), 128 + signal);
+    }
+}
+
+TEST(AppTest, TheEndOfTheScriptAfterAFailedQuitSaveExitsNonZero) {
+    Application app(Headless());
+    static_cast<MemoryPreferences&>(app.prefs()).SetFlushFailure("read-only file system");
+    std::istringstream in("step 1\n");
+    std::ostringstream out;
+    EXPECT_EQ(app.RunScript(in, out), 1);
+    EXPECT_EQ(app.quitSaveError(), "read-only file system");
 }
 
 TEST(AppTest, TheBackKeyIsSeenByUpdateInThatFrameOnly) {
