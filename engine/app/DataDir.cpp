@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <stdexcept>
 #include <vector>
@@ -18,25 +19,30 @@ bool IsFolder(const std::string& path, bool& exists) {
 }  // namespace
 
 void EnsurePrivateDir(const std::string& path) {
+    if (path.size() >= PATH_MAX)
+        throw std::runtime_error("the folder path is longer than the system allows (" +
+                                 std::to_string(path.size()) +
+                                 " characters): " + path.substr(0, 80) + "...");
     // Walk up to the deepest folder that exists, then make the rest downwards: a loop, since a
-    // folder may be tens of thousands of levels deep.
-    std::vector<std::string> missing;
-    std::string at = path;
-    for (;;) {
+    // folder may be tens of thousands of levels deep. Only the prefix lengths are kept.
+    std::vector<size_t> missing;
+    for (size_t end = path.size(); end > 0;) {
+        std::string at = path.substr(0, end);
         bool exists = false;
         if (IsFolder(at, exists)) break;
         if (exists) throw std::runtime_error(at + " exists and is not a folder");
-        missing.push_back(at);
-        size_t slash = at.find_last_of('/');
-        while (slash != std::string::npos && slash > 0 && at[slash - 1] == '/')
-            --slash;
-        if (slash == std::string::npos || slash == 0) break;
-        at.resize(slash);
+        missing.push_back(end);
+        end = path.find_last_of('/', end - 1);
+        while (end != std::string::npos && end > 0 && path[end - 1] == '/')
+            --end;
+        if (end == std::string::npos) break;
     }
-    for (auto it = missing.rbegin(); it != missing.rend(); ++it)
-        if (mkdir(it->c_str(), 0700) != 0 && errno != EEXIST)
-            throw std::runtime_error("cannot create the folder " + *it + ": " +
+    for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+        std::string at = path.substr(0, *it);
+        if (mkdir(at.c_str(), 0700) != 0 && errno != EEXIST)
+            throw std::runtime_error("cannot create the folder " + at + ": " +
                                      std::strerror(errno));
+    }
 }
 
 }  // namespace eng

@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/DataDir.h"
 #include "engine/app/QuitSignals.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/tween/Tween.h"
@@ -238,6 +240,30 @@ TEST(AppTest, ScreenshotWritesAPngOrSaysWhyNot) {
     EXPECT_EQ(std::string(magic + 1, 3), "PNG");
     fs::remove(file);
     EXPECT_EQ(app.driver().Execute("screenshot /nonexistent/dir/a.png").rfind("error: ", 0), 0u);
+}
+
+TEST(AppTest, TheDataFolderIsMadeLevelByLevelWithoutRecursionAndRefusesTooLongAPath) {
+    fs::path root = fs::temp_directory_path() / ("skyshot-deep-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    std::string deep = root.string();
+    while (deep.size() + 2 < PATH_MAX)
+        deep += "/d";
+    EnsurePrivateDir(deep);
+    struct stat st {};
+    ASSERT_EQ(stat(deep.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    std::string tooDeep = root.string();
+    for (int i = 0; i < 30000; ++i)
+        tooDeep += "/d";
+    EXPECT_THROW(EnsurePrivateDir(tooDeep), std::runtime_error);
+    std::ofstream((root / "file").string()) << "x";
+    try {
+        EnsurePrivateDir((root / "file" / "data").string());
+        ADD_FAILURE() << "made a folder under a file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("is not a folder"), std::string::npos) << e.what();
+    }
+    fs::remove_all(root);
 }
 
 TEST(AppTest, TheDataFolderIsMadePrivateAndTheStoreReachesItAtQuit) {
