@@ -29,6 +29,9 @@ class MemoryPreferences : public Preferences {
     bool Flush() override;
     void SetFlushFailure(std::string reason) { failure_ = std::move(reason); }
     bool KeepAside(const std::string& key) override;
+    std::string ToJsonText() const override {
+        return values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
 
     const nlohmann::json& values() const { return values_; }
     int flushCount() const { return flushes_; }

@@ -36,6 +36,9 @@ class Preferences {
     // it. A copy identical to one kept before is not made twice. False when the key is missing or
     // the copy failed.
     virtual bool KeepAside(const std::string& key) = 0;
+    // Every key with its value as one JSON object text (strings as strings, integers as numbers):
+    // what a tester reads of the store.
+    virtual std::string ToJsonText() const = 0;
 
   protected:
     // Records how a flush ended (an empty reason is a success) and returns whether it succeeded.

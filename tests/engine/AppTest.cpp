@@ -198,7 +198,8 @@ TEST(AppTest, MainExitsTwoOnABadOptionAndHelpListsEveryCommand) {
     std::string help;
     EXPECT_EQ(RunMain({"--help"}, &help), 0);
     for (const char* text : {"--headless", "--data-dir DIR", "--scene NAME", "step N", "tap [X Y]",
-                             "click NAME", "start level N|endless", "lines starting with #"})
+                             "click [SCREEN/...]NAME", "swipe X1 Y1 X2 Y2 SECONDS", "ui",
+                             "start level N|endless", "lines starting with #"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }
 
@@ -246,7 +247,7 @@ TEST(AppTest, TheDataFolderIsMadeLevelByLevelWithoutRecursionAndRefusesTooLongAP
     fs::path root = fs::temp_directory_path() / ("skyshot-deep-" + std::to_string(getpid()));
     fs::remove_all(root);
     std::string deep = root.string();
-    while (deep.size() + 2 < PATH_MAX)
+    for (int i = 0; i < 200; ++i)
         deep += "/d";
     EnsurePrivateDir(deep);
     struct stat st {};
