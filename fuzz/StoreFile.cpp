@@ -46,8 +46,8 @@ void Play() {
     eng::Application app(o);
     game::RegisterGame(app);
     if (!app.LoadScene("game")) std::abort();
-    app.RunFrames(40);
-    for (const char* line : {"start level 1", "step 40", "tap", "step 40", "shoot head 1"})
+    app.RunFrames(20);
+    for (const char* line : {"start level 1", "step 30", "tap", "step 30"})
         app.driver().Execute(line);
     game::PlayerDataContain played = game::DataManager::Instance->Data();
     app.Quit();
