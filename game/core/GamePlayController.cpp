@@ -10,25 +10,24 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/GameManager.h"
+#include "game/core/Coin.h"
+#include "game/core/EnemyController.h"
+#include "game/core/Ground.h"
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
 #include "game/platform/MineSDKManager.h"
-#include "game/screens/ingame/UiBulletEffect.h"
 #include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiController.h"
-#include "game/screens/menu/UiTipsController.h"
-#include "game/world/Coin.h"
 #include "game/world/EffectController.h"
-#include "game/world/EnemyController.h"
-#include "game/world/Ground.h"
 #include "game/world/Scenery.h"
 #include "game/world/SmartPool.h"
+#include "game/world/UiBulletEffect.h"
 
 namespace game {
 
@@ -66,11 +65,6 @@ void GamePlayController::Awake() {
         eng::GameObject* hero = SmartPool::Instance()->Spawn(PlayerPrefab.get(), at, 0);
         if (hero) PlayerController = hero->GetComponent<game::PlayerController>();
     }
-    if (DataManager)
-        DataManager->OnSaveFailed = [] {
-            if (UiTipsController* tips = UiTipsController::Instance)
-                tips->ShowTextTips(tips->TextSaveFailed);
-        };
     if (DataManager && !DataManager->loaded()) DataManager->CheckDataDefault();
     if (UiController) UiController->SetupButton();
     OnPooling(false);

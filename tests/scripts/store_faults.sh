@@ -174,7 +174,7 @@ def sigterms():
         coins = saved(data)["Coin"]
         expect(coins >= floor, "run %d: %d coins, older than the %d saved before" % (n, coins, floor))
         expect(last_save is None or coins >= last_save,
-               "run %d: %d coins, older than the save point's %d" % (n, coins, last_save))
+               "run %d: %d coins, older than the save point's %s" % (n, coins, last_save))
         floor = coins
 
 try:
