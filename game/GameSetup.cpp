@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "game/core/BulletController.h"
 #include "game/core/Coin.h"
 #include "game/core/GamePlayController.h"
@@ -30,6 +31,7 @@
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
+#include "game/screens/Register.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/menu/TextTabToStart.h"
@@ -227,7 +229,7 @@ void EnsurePersistentObjects(eng::Scene& scene) {
     // A save that cannot reach storage is told to the player in the toast.
     made.dataManager->OnSaveFailed = [] {
         if (UiTipsController* tips = UiTipsController::Instance)
-            tips->ShowTextTips(tips->TextSaveFailed);
+            tips->ShowTextTips(eng::TextTable::Get("Save.Failed"));
     };
     scene.DontDestroyOnLoad(&made.dataManager->gameObject());
 }
@@ -258,6 +260,8 @@ void RegisterGame(eng::Application& app) {
     RegisterHudComponents();
 
     eng::Resources::SetScene(&app.scene());
+    RegisterStartup(app);
+    RegisterSettings(app);
     app.RegisterScene("game", [](eng::Application& a) {
         EnsurePersistentObjects(a.scene());
         eng::Resources::LoadScene("game", a.scene());
@@ -265,7 +269,7 @@ void RegisterGame(eng::Application& app) {
     app.SetDefaultTapPoint(kPlayFieldTap);
     RegisterFightCommands(app);
     RegisterDataCommands(app.driver());
-    // Registers "sdk-test" after "game", so the game scene stays the default.
+    // Registers "sdk-test" after "game": the loading scene stays the default, the game the second.
     InstallPlatform(app);
     RegisterFixtureScene(app);
 }

@@ -4,6 +4,7 @@
 
 #include "FightFixture.h"
 #include "engine/prefs/MemoryPreferences.h"
+#include "engine/ui/TextTable.h"
 #include "game/data/StoredIndex.h"
 
 namespace {
@@ -52,7 +53,7 @@ TEST_F(StoredValues, AFailedSaveAnswersThePauseAndQuitAndShowsTheToastOnce) {
     std::string answer = Run("pause");
     EXPECT_EQ(answer.rfind("error: ", 0), 0u) << answer;
     EXPECT_NE(answer.find("No space left on device"), std::string::npos) << answer;
-    EXPECT_EQ(State()["tip"], "进度无法保存，请检查存储空间");
+    EXPECT_EQ(State()["tip"], eng::TextTable::Get("Save.Failed"));
     Run("resume");
     Run("wait 3");
     EXPECT_EQ(Run("pause"), answer);  // still failing, still answered, told no more

@@ -15,16 +15,7 @@ import base64, json, os, random, shutil, signal, subprocess, sys, tempfile, time
 bin, root, signals = sys.argv[1], sys.argv[2], int(sys.argv[3])
 work = tempfile.mkdtemp(prefix="skyshot-store-faults-")
 mounts = []
-tips = json.load(open(os.path.join(root, "assets/templates/Ui/Tips.json")))
-toast = None
-def find_toast(node):
-    global toast
-    for c in node.get("components", []):
-        if c.get("type") == "UiTipsController":
-            toast = c["fields"]["TextSaveFailed"]
-    for child in node.get("children", []):
-        find_toast(child)
-find_toast(tips)
+toast = json.load(open(os.path.join(root, "assets/data/text/zh.json")))["Save.Failed"]
 
 def fail(message):
     print("store_faults: " + message, file=sys.stderr)

@@ -70,8 +70,7 @@ void RegisterTips() {
         .Field("textTips", &UiTipsController::textTips)
         .Field("textTipsText", &UiTipsController::textTipsText)
         .Field("coinTips", &UiTipsController::coinTips)
-        .Field("coinTipsText", &UiTipsController::coinTipsText)
-        .Field("TextSaveFailed", &UiTipsController::TextSaveFailed);
+        .Field("coinTipsText", &UiTipsController::coinTipsText);
 }
 
 }  // namespace game

@@ -25,8 +25,6 @@ class UiTipsController : public eng::Component, public TipsToast {
     eng::Ref<eng::GameObject> coinTips;
     eng::Ref<eng::Text> coinTipsText;
     float tipsTime = 0;
-    // Shown when the progress could not be saved (a full disk, a read-only folder).
-    std::string TextSaveFailed;
 
     // Where the rectangle rests hidden above the screen's top edge, and shown below it.
     static constexpr float kHiddenY = 130;
