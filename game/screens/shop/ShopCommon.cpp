@@ -89,6 +89,7 @@ eng::GameObject* Spawn(const std::string& path, eng::Transform* parent) {
     tf.SetParent(parent, false);
     tf.SetLocalPosition({0, 0, 0});
     tf.SetLocalRotation(0);
+    tf.SetLocalScale(prefab->transform().localScale());
     if (auto* rect = dynamic_cast<eng::RectTransform*>(&tf)) rect->anchoredPosition = {0, 0};
     // A pooled copy may come back tinted by its last use.
     Untint(*copy, path);

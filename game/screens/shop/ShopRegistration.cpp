@@ -145,7 +145,8 @@ void RegisterDialogs() {
         .Field("LightEffect", &G::LightEffect)
         .Field("desgun", &G::desgun)
         .Field("desSkin", &G::desSkin)
-        .Field("FormatName", &G::FormatName);
+        .Field("FormatName", &G::FormatName)
+        .Field("PictureScale", &G::PictureScale);
     using S = UiUnlockSucsses;
     Screen<S>("UiUnlockSucsses")
         .Field("ImageMask", &S::ImageMask)

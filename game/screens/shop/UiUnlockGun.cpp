@@ -20,6 +20,11 @@ constexpr float kFade = 0.2f;
 
 void UiUnlockGun::ShowInfo(const std::string& picture, const std::string& name, bool gun) {
     if (ImageIteamUnlock) shop::ShowCopy(picture_, picture, &ImageIteamUnlock->transform());
+    if (picture_) {
+        eng::Transform& tf = picture_->transform();
+        eng::Vec3 s = tf.localScale();
+        tf.SetLocalScale({s.x * PictureScale, s.y * PictureScale, 1});
+    }
     if (TextNameIteamUnlock) TextNameIteamUnlock->text = shop::Format(FormatName, {name});
     if (TextDes) TextDes->text = gun ? desgun : desSkin;
 }

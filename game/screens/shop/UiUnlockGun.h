@@ -24,6 +24,7 @@ class UiUnlockGun : public UiBase {
     eng::Ref<eng::Transform> LightEffect;
     // Layout data: the praise for a gun and for a costume, and the name line ("{0}": the name).
     std::string desgun, desSkin, FormatName;
+    float PictureScale = 1;  // the item's picture is drawn this much larger than its template
 
     // `picture` is the item's picture template ("UiGun/M4A1", "UiSkin/MECHANIC").
     void ShowInfo(const std::string& picture, const std::string& name, bool gun);
