@@ -91,7 +91,11 @@ void TextTakeDamgeEffect::AddHpEffect(const std::string& s) {
 
 void TextTakeDamgeEffect::ShowStatus(const std::string& s) {
     gameObject().SetActive(true);
-    if (TextEffect) TextEffect->text = s;
+    if (TextEffect) {
+        TextEffect->text = s;
+        // The copy may come from a damage number that faded out: a status word is shown whole.
+        TextEffect->color = WithAlpha(TextColor, 1);
+    }
     transform().SetLocalScale({0, 0, 0});
     tw::Scale(transform(), 1, 0.3f).OnComplete([this] {
         tw::DelayedCall(

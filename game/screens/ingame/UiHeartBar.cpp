@@ -181,7 +181,12 @@ void UiHeartBar::OnPooling() {
         ImageHeartPlayer->transform().SetLocalScale({1, 1, 1});
     }
     if (ImageBoss) Kill(&ImageBoss->transform());
-    if (ImageHeartBarPlayerFill) ImageHeartBarPlayerFill->SetFillAmount(1);
+    // A full bar is a healthy bar, whatever colour the last run's death left on it.
+    if (ImageHeartBarPlayerFill) {
+        ImageHeartBarPlayerFill->SetFillAmount(1);
+        ImageHeartBarPlayerFill->color = HightHpColor;
+    }
+    if (ImageHeartBarEnemyFill) ImageHeartBarEnemyFill->color = HightHpColor;
     if (ImageHeartPlayerFill) ImageHeartPlayerFill->SetFillAmount(0);
     if (ParentEffect) {
         for (eng::Transform* child : ParentEffect->children())
@@ -220,6 +225,7 @@ void UiHeartBar::FillHpPlayerRevivalEndless() {
     if (!ImageHeartBarPlayerFill) return;
     Kill(ImageHeartBarPlayerFill.get());
     ImageHeartBarPlayerFill->SetFillAmount(1);
+    ImageHeartBarPlayerFill->color = HightHpColor;
 }
 
 void UiHeartBar::FillHeartHp(int count) {
