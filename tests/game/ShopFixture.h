@@ -1,22 +1,19 @@
 #pragma once
-// The game scene driven to the stores: a seeded record, the screens opened as the home screen's
-// buttons open them, and what a tester reads off them.
+// The game scene driven to the stores as a tester drives them: a seeded record, the screens
+// opened the way the home screen opens them, pages brought by swipes, buttons pressed by path, and
+// what shows read back through `ui` and `record`.
 #include <string>
 
-#include "engine/object/GameObject.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/PageScroller.h"
 #include "engine/prefs/Preferences.h"
-#include "engine/ui/Text.h"
-#include "game/data/EnumNames.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/shop/UIGunStore.h"
 #include "game/screens/shop/UiCostume.h"
 #include "game/screens/shop/UiStore.h"
-#include "game/screens/shop/UiUnlockGun.h"
 #include "tests/game/FightFixture.h"
 
 namespace shoptest {
+
+using Json = nlohmann::ordered_json;
 
 class Shop : public fighttest::Driven {
   protected:
@@ -29,33 +26,58 @@ class Shop : public fighttest::Driven {
     game::UIGunStore& guns() { return *dynamic_cast<game::UIGunStore*>(ui().UIGunStore.get()); }
     game::UiCostume& costumes() { return *dynamic_cast<game::UiCostume*>(ui().UiCostume.get()); }
     game::UiStore& store() { return *dynamic_cast<game::UiStore*>(ui().UiStore.get()); }
-    game::UiUnlockGun& dialog() {
-        return *dynamic_cast<game::UiUnlockGun*>(ui().UiUnlockGun.get());
-    }
 
-    // Opens a screen and lets its fade, its reveal and its stage play out.
-    void Open(game::UiBase& screen, float settle = 1.5f) {
+    // Opens a screen as its home button does and lets the fade, the reveal and the stage play.
+    void Open(game::UiBase& screen) {
         screen.Onshow();
-        Wait(settle);
+        Wait(1.2f);
     }
     void Wait(float seconds) { ASSERT_EQ(Run("wait " + std::to_string(seconds)), "ok"); }
-    std::string Click(const std::string& name) {
-        std::string answer = Run("click " + name);
-        app.RunFrames(30);  // the button's punch, after which it acts
+    // A press on a button by its path, then the button's punch, after which it acts.
+    std::string Click(const std::string& path) {
+        std::string answer = Run("click " + path);
+        Wait(0.5f);
         return answer;
     }
-    // Brings a store's page to the front as a swipe would.
-    void Page(game::StoreScreen& screen, int page) {
-        screen.Scroller->GoToPage(page, false);
-        Wait(0.6f);
+    // A swipe over the store's list to the next page, and the page's reveal.
+    void NextPage(float y = 1290) {
+        ASSERT_EQ(
+            Run("swipe 900 " + std::to_string(int(y)) + " 150 " + std::to_string(int(y)) + " 0.25"),
+            "ok");
+        Wait(0.8f);
     }
-    void Page(game::UiStore& screen, int page) {
-        screen.Scroller->GoToPage(page, false);
-        Wait(0.4f);
+    // The video the desk SDK plays for a rewarded request, and the code it reports.
+    void Video(const std::string& code) {
+        ASSERT_EQ(Run("sdk result " + code), "ok");
+        Wait(0.3f);
     }
-    static std::string Shown(const eng::Ref<eng::Text>& text) { return text ? text->text : ""; }
-    static bool Visible(const eng::GameObject* o) { return o && o->activeInHierarchy(); }
-    void Shot(const std::string& name) { Run("screenshot /tmp/i13/" + name + ".png"); }
+
+    // The shown screen of that name in `ui`, or an empty object.
+    Json Screen(const std::string& name) {
+        Json all = Json::parse(Run("ui"));
+        for (Json& s : all["screens"])
+            if (s["screen"] == name) return s;
+        return Json::object();
+    }
+    // A text of a shown screen by name (its shadow must say the same), or "(none)".
+    std::string Text(const std::string& screen, const std::string& name) {
+        Json s = Screen(screen);
+        std::string found = "(none)";
+        for (const Json& t : s["texts"]) {
+            if (t["name"] == name) found = t["text"];
+        }
+        for (const Json& t : s["texts"])
+            if (t["name"] == name + "Shadow") EXPECT_EQ(t["text"], found) << name;
+        return found;
+    }
+    // A shown button's state: "on", "off", or "absent".
+    std::string Button(const std::string& screen, const std::string& name) {
+        Json s = Screen(screen);
+        for (const Json& b : s["buttons"])
+            if (b["name"] == name) return b["interactable"] ? "on" : "off";
+        return "absent";
+    }
+    Json Record() { return Json::parse(Run("record")); }
     int Prefs(const std::string& key) { return eng::Preferences::Current().GetInt(key); }
 };
 

@@ -123,7 +123,10 @@ void StoreButton::EventUnlock() {
 }
 
 void StoreButton::UnlcokHero() {
-    if (UnlockType == UnlockType::Ads) Grant();
+    // The gate holds for a video granted through the ad controller too.
+    const PlayerDataContain* record = shop::Record();
+    if (UnlockType == UnlockType::Ads && record && record->Level >= LevelUnlock && !Owned())
+        Grant();
 }
 
 void StoreButton::Grant() {

@@ -6,9 +6,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/core/GamePlayController.h"
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/shop/ShopCommon.h"
@@ -99,6 +101,17 @@ eng::GameObject* ParentGun::Item(size_t i) const {
 
 void ParentGun::BeforeShow(size_t i) {
     if (ListButtonGun[i]) ListButtonGun[i]->OnStart();
+}
+
+void UIGunStore::Awake() {
+    GameManager* manager = GameManager::Instance;
+    if (!manager || !manager->AdsController) return;
+    manager->AdsController->SetRewardTarget(
+        AdType::UnlockGun,
+        [this] {
+            if (ButtonGunSlected) ButtonGunSlected->UnlcokHero();
+        },
+        this);
 }
 
 void UIGunStore::Onshow() {

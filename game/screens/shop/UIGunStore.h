@@ -65,6 +65,8 @@ class UIGunStore : public StoreScreen {
     eng::Ref<eng::GameObject> Skin, SkinLoad;
     std::string FormatBullet, FormatDamage;  // "子弹 : {0}", "伤害 : {0}"
 
+    // Fills the ad controller's row for this store's rewarded unlock.
+    void Awake() override;
     void Onshow() override;
     void Close() override;
     void SetupOnStart();

@@ -6,8 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/shop/ShopCommon.h"
@@ -103,6 +105,17 @@ eng::GameObject* ParentCostume::Item(size_t i) const {
 
 void ParentCostume::BeforeShow(size_t i) {
     if (buttonCostumes[i]) buttonCostumes[i]->OnStart();
+}
+
+void UiCostume::Awake() {
+    GameManager* manager = GameManager::Instance;
+    if (!manager || !manager->AdsController) return;
+    manager->AdsController->SetRewardTarget(
+        AdType::UnlockHero,
+        [this] {
+            if (ButtonCostumeSelected) ButtonCostumeSelected->UnlcokHero();
+        },
+        this);
 }
 
 void UiCostume::Onshow() {

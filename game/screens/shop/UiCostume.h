@@ -68,6 +68,8 @@ class UiCostume : public StoreScreen {
     float scaleGun = 1;
     std::string FormatHp;  // "关卡 + {0} HP"
 
+    // Fills the ad controller's row for this store's rewarded unlock.
+    void Awake() override;
     void Onshow() override;
     void Close() override;
     void ShowInfo(eng::Vec3 rec, const eng::Image* imagePlayer, game::PlayerType playerType,
