@@ -500,7 +500,7 @@ def unlock_hero():
 
 OFFERS = [
     # ProductID, page, videos per pack, packs a day
-    (0, 0, 1, 0), (1, 0, 3, 2),
+    (0, 0, 1, 2), (1, 0, 3, 2),
     (2, 1, 2, 1), (3, 1, 3, 1),
     (4, 2, 4, 1), (5, 2, 5, 1),
 ]

@@ -59,15 +59,19 @@ class Shop : public fighttest::Driven {
             if (s["screen"] == name) return s;
         return Json::object();
     }
-    // A text of a shown screen by name (its shadow must say the same), or "(none)".
+    // A text of a shown screen by name, or by the end of its path ("Offer1/1/TextPrice"), or
+    // "(none)"; its drop shadow must say the same.
     std::string Text(const std::string& screen, const std::string& name) {
         Json s = Screen(screen);
         std::string found = "(none)";
-        for (const Json& t : s["texts"]) {
-            if (t["name"] == name) found = t["text"];
-        }
+        auto is = [&name](const Json& t, const std::string& suffix) {
+            const std::string path = t["path"];
+            return t["name"] == name + suffix || path.ends_with("/" + name + suffix);
+        };
         for (const Json& t : s["texts"])
-            if (t["name"] == name + "Shadow") EXPECT_EQ(t["text"], found) << name;
+            if (is(t, "")) found = t["text"];
+        for (const Json& t : s["texts"])
+            if (is(t, "Shadow") && found != "(none)") EXPECT_EQ(t["text"], found) << name;
         return found;
     }
     // A shown button's state: "on", "off", or "absent".

@@ -4,12 +4,12 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
+#include "engine/platform/Clock.h"
 #include "engine/prefs/Preferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
-#include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/menu/UiButton.h"
@@ -29,6 +29,11 @@ std::string Key(const char* name, int id) {
     return name + std::to_string(id);
 }
 
+// The device's local date, "2026-12-25".
+std::string Today() {
+    return eng::LocalClock::Current().Now().ToIso().substr(0, 10);
+}
+
 UiStore* StoreOf(const eng::Component& c) {
     return c.gameObject().GetComponentInParent<UiStore>();
 }
@@ -43,15 +48,19 @@ int ButtonIAP::GrantedToday() const {
     return eng::Preferences::Current().GetInt(Key("EverydayNum", ProductID));
 }
 
+// The day's count keeps the date it was counted on, rather than being compared with the time of
+// the home screen's daily check: that check runs first and would make every start look like the
+// same day. The whole date is compared, so the same day of a later month is a new day too.
+void ButtonIAP::ResetIfNewDay() {
+    eng::Preferences& prefs = eng::Preferences::Current();
+    const std::string today = Today();
+    if (prefs.GetString(Key("EverydayDay", ProductID)) == today) return;
+    prefs.SetInt(Key("EverydayNum", ProductID), 0);
+    prefs.SetString(Key("EverydayDay", ProductID), today);
+}
+
 void ButtonIAP::Start() {
-    if (GameManager* manager = GameManager::Instance) {
-        manager->LoadTime();
-        // The whole date is compared, so a start a month later on the same day resets too.
-        const eng::DateTime& quit = manager->DateTimeQuit;
-        const eng::DateTime& now = manager->CurrentDateTime;
-        if (quit.year != now.year || quit.month != now.month || quit.day != now.day)
-            eng::Preferences::Current().SetInt(Key("EverydayNum", ProductID), 0);
-    }
+    ResetIfNewDay();
     if (!SetUp) {
         SetUp = true;
         if (IAPButton) IAPButton->AddListener([this] { EventButtonIAP(); });
@@ -72,6 +81,7 @@ void ButtonIAP::InitUI() {
 
 void ButtonIAP::EventButtonIAP() {
     UiStore* store = StoreOf(*this);
+    ResetIfNewDay();
     if (EverydayNum != 0 && GrantedToday() >= EverydayNum) {
         if (UiTipsController::Instance && store)
             UiTipsController::Instance->ShowTextTips(store->TextCapped);
@@ -93,6 +103,7 @@ void ButtonIAP::EventButtonIAP() {
 }
 
 void ButtonIAP::GetItem() {
+    ResetIfNewDay();
     eng::Preferences::Current().SetInt(Key("EverydayNum", ProductID), GrantedToday() + 1);
     UiStore* store = StoreOf(*this);
     DataManager* data = shop::Data();

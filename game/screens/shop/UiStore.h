@@ -30,7 +30,8 @@ class ParentButtonIap : public StorePage {
 };
 
 // One offer: a pack earned by a number of fully watched videos, up to a number of packs a day.
-// Its progress lives in the preferences store under "AdsNum{id}" and "EverydayNum{id}".
+// Its progress lives in the preferences store under "AdsNum{id}" and "EverydayNum{id}", and the
+// date that day's count belongs to under "EverydayDay{id}".
 class ButtonIAP : public eng::Component {
   public:
     int ProductID = 0;
@@ -46,6 +47,8 @@ class ButtonIAP : public eng::Component {
 
     int Watched() const;
     int GrantedToday() const;
+    // A count kept from another date starts again at 0.
+    void ResetIfNewDay();
 
   private:
     bool SetUp = false;
