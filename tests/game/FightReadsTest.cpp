@@ -10,7 +10,7 @@
 #include "game/core/GunController.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/menu/UiController.h"
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/core/TextTakeDamgeEffect.h"
 #include "tests/game/FightFixture.h"
 
 namespace {

@@ -70,8 +70,11 @@ class Shop : public fighttest::Driven {
         };
         for (const Json& t : s["texts"])
             if (is(t, "")) found = t["text"];
-        for (const Json& t : s["texts"])
-            if (is(t, "Shadow") && found != "(none)") EXPECT_EQ(t["text"], found) << name;
+        for (const Json& t : s["texts"]) {
+            if (is(t, "Shadow") && found != "(none)") {
+                EXPECT_EQ(t["text"], found) << name;
+            }
+        }
         return found;
     }
     // A shown button's state: "on", "off", or "absent".

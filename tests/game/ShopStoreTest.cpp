@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/SaveFormat.h"
 #include "game/platform/AdsController.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
@@ -105,7 +105,9 @@ TEST_F(GunStore, ThePanelShowsHowEachLockedGunIsHad) {
         EXPECT_EQ(Info(c.row), c.says);
         EXPECT_EQ(Info("TextButtonUnlock"), "解锁");
         EXPECT_EQ(Button("UIGunStore", "ButtonUnlock"), c.unlock);
-        if (std::string(c.unlock) == "off") EXPECT_NE(Run("click UIGunStore/ButtonUnlock"), "ok");
+        if (std::string(c.unlock) == "off") {
+            EXPECT_NE(Run("click UIGunStore/ButtonUnlock"), "ok");
+        }
         EXPECT_EQ(Click("UIGunStore/ButtonBack"), "ok");
         Wait(0.5f);
     }
@@ -190,7 +192,9 @@ TEST_F(GunStore, TheAdControllersRowUnlocksTheSelectedAdsGunAtItsGateOnly) {
         ads.ShowAdReward(game::AdType::UnlockGun);
         Wait(0.3f);
         EXPECT_EQ(Owns(GunType::M4A1), level == 6) << "level " << level;
-        if (level == 5) EXPECT_EQ(Click("UIGunStore/ButtonBack"), "ok");
+        if (level == 5) {
+            EXPECT_EQ(Click("UIGunStore/ButtonBack"), "ok");
+        }
         Wait(0.5f);
     }
 }

@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiController.h"
 #include "game/world/SmartPool.h"
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
-#include "game/GameSetup.h"
+#include "game/screens/Register.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/shop/UIGunStore.h"
 #include "game/screens/shop/UiCostume.h"

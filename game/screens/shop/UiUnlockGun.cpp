@@ -5,7 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/screens/menu/SoundController.h"
+#include "game/core/SoundController.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/shop/ShopCommon.h"

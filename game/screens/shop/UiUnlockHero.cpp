@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/shop/ShopCommon.h"
 

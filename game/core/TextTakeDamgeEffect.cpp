@@ -1,4 +1,4 @@
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/core/TextTakeDamgeEffect.h"
 
 #include <string>
 #include "engine/assets/FieldBinding.h"
@@ -9,10 +9,10 @@
 #include "engine/ui/UiCoordinates.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Register.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/menu/UiController.h"
 #include "game/world/SmartPool.h"
-#include "game/world/WorldRegistration.h"
 
 namespace game {
 
