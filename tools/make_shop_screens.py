@@ -174,12 +174,13 @@ def ui_skin(index, name):
 
 def stage(model_scale, texts):
     lights = [
-        node("ImageLightLampLeft", rect((-60, 250), (420, 600), pivot=(0.5, 1)),
-             [image("shop/light_cone")], active=False, rotation=-18),
-        node("ImageLightLamp", rect((0, 250), (480, 640), pivot=(0.5, 1)),
-             [image("shop/light_cone")], active=False),
-        node("ImageLightLampRight", rect((60, 250), (420, 600), pivot=(0.5, 1)),
-             [image("shop/light_cone")], active=False, rotation=18),
+        # Drawn at their sprites' own size, so each is one plain copy.
+        node("ImageLightLampLeft", rect((-40, 250), pivot=sprite_bounds.pivot("shop/light_cone_left")),
+             [dict(image("shop/light_cone_left"), nativeSize=True)], active=False),
+        node("ImageLightLamp", rect((0, 250), pivot=sprite_bounds.pivot("shop/light_cone")),
+             [dict(image("shop/light_cone"), nativeSize=True)], active=False),
+        node("ImageLightLampRight", rect((40, 250), pivot=sprite_bounds.pivot("shop/light_cone_right")),
+             [dict(image("shop/light_cone_right"), nativeSize=True)], active=False),
     ]
     lamp_top = node("LampRoot", rect((0, 360), (0, 0)), children=[
         node("Lamp", rect((0, 26), (8, 300), pivot=(0.5, 0)), [image("shop/lamp_cord")]),
@@ -199,7 +200,7 @@ def stage(model_scale, texts):
                         active=False)]
                 + [lamp_top] + curtains
                 + [node("Valance", rect((0, 325), (1080, 80)), [image("shop/valance")]),
-                   node("StatsBar", rect((0, -318), (1080, 84)), [image(None, "#00000070")])]
+                   node("StatsBar", rect((-270, -318), (540, 84)), [image(None, "#00000070")])]
                 + texts)
 
 
@@ -338,8 +339,8 @@ def gun_store():
                    "FormatBullet": "子弹 : {0}", "FormatDamage": "伤害 : {0}"})
     for field in ("TextBullet", "TextDamge"):
         fields[field], fields[field + "Shadow"] = pair_paths("Stage", field)
-    texts = [pair("TextDamge", "", 48, (-200, -318), (400, 70)),
-             pair("TextBullet", "", 48, (200, -318), (400, 70))]
+    texts = [pair("TextDamge", "", 42, (-400, -318), (260, 70)),
+             pair("TextBullet", "", 42, (-140, -318), (260, 70))]
     return canvas("UIGunStore", 10, {"type": "UIGunStore", "fields": fields}, [
         node("Background", stretch(), [image(None, "#2B2145", raycast=True)]),
         stage(2.4, texts),
@@ -390,12 +391,12 @@ def costume_store():
                    "Skintf": "Stage/Skintf", "ParentGun": "Stage/Skintf",
                    "ListRecOther": [0, -352], "FormatHp": "关卡 + {0} HP"})
     fields["TextHp"], fields["TextHpShadow"] = pair_paths("Stage", "TextHp")
-    texts = [pair("TextHp", "", 48, (0, -318), (700, 70))]
+    texts = [pair("TextHp", "", 44, (-270, -318), (520, 70))]
     tree = canvas("UiCostume", 10, {"type": "UiCostume", "fields": fields}, [
         node("Background", stretch(), [image(None, "#1F3A4A", raycast=True)]),
         stage(2.4, texts),
         pages_node(pages), page_bar(5),
-        info_panel((0, 40), 1.5),
+        info_panel((0, 75), 1.35),
         node("TopBar", rect((0, 850), (1080, 200)), [image(None, "#00000040")]),
         back_button(), pair("TextTitle", "", 80, (0, 850), (560, 130)), coin_bar(),
     ])
@@ -421,12 +422,12 @@ def unlock_gun():
         "UiCanvans": ".", "ButonClose": "Main/ButonClose", "ImageIteamUnlock": "Main/ImageIteamUnlock",
         "TextNameIteamUnlock": "Main/TextNameIteamUnlock", "TextDes": "Main/TextDes",
         "LightEffect": "Main/LightEffect", "desgun": "出色的解锁和体验新武器",
-        "desSkin": "太棒了该物品已解锁并使用", "FormatName": "名字 : {0}", "PictureScale": 2.4}}, [
+        "desSkin": "太棒了该物品已解锁并使用", "FormatName": "名字 : {0}", "PictureScale": 2.0}}, [
         mask(),
         node("Main", rect((0, 60), (900, 1000)), [image("ui/panel")], [
             node("Title", rect((0, 400), (820, 120)), [text("解锁成功", 80, "#FF8A3D")]),
-            node("LightEffect", rect((0, 130), (640, 640)), [image("shop/rays", "#FFD27AC0")]),
-            node("ImageIteamUnlock", rect((0, -10), (0, 0)), [image(None, "#00000000")]),
+            node("LightEffect", rect((0, 110), (640, 640)), [image("shop/rays", "#FFD27AC0")]),
+            node("ImageIteamUnlock", rect((0, 50), (0, 0)), [image(None, "#00000000")]),
             node("TextNameIteamUnlock", rect((0, -190), (820, 90)), [text("", 56, BROWN)]),
             node("TextDes", rect((0, -280), (820, 80)), [text("", 46, "#8E5A35")]),
             button("ButonClose", (0, -400), (420, 140), "ui/button_primary", None,
