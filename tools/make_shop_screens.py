@@ -1,10 +1,10 @@
 #!/usr/bin/env python3
 """Writes the store screens' layouts (assets/templates/Ui/GunStore, Costume, Store, UnlockGun,
-UnlockHero) and the costume pictures the screens show (assets/templates/UiSkin/<PlayerType>).
+UnlockHero). The costume pictures they show are the interface figures of make_ui_skins.py.
 
 The layouts are data and are committed; this script is how they were made, from the tuning
-tables (names, which guns and costumes exist) and the costume looks of people_and_guns.py. Run it
-from the repository root after changing either: python3 tools/make_shop_screens.py
+tables (names, which guns and costumes exist). Run it from the repository root after changing
+them: python3 tools/make_shop_screens.py
 """
 import json
 import os
@@ -73,7 +73,19 @@ def image(sprite=None, color=None, raycast=False, fill=None, aspect=False):
 
 
 def text(s, size, color, align="MiddleCenter"):
-    return {"type": "Text", "text": s, "fontSize": size, "color": color, "alignment": align}
+    """A literal text, or a text-table key written as ("Store.Coins", [2000])."""
+    t = {"type": "Text", "fontSize": size, "color": color, "alignment": align}
+    if isinstance(s, tuple):
+        t["textKey"] = s[0]
+        if s[1]:
+            t["textArgs"] = [str(a) for a in s[1]]
+    else:
+        t["text"] = s
+    return t
+
+
+def tk(name, *args):
+    return (name, list(args))
 
 
 def pair(name, s, size, pos, box, color=WHITE, shadow=SHADOW, align="MiddleCenter"):
@@ -124,47 +136,6 @@ def write(path, tree):
     with open(full, "w", encoding="utf-8") as f:
         json.dump(tree, f, indent=1, ensure_ascii=False)
         f.write("\n")
-
-
-# ---------------------------------------------------------------------------------------------
-# Costume pictures: the fight's people drawn as UI images, one sibling per sprite in drawing
-# order. The first child is the hand's point, where a store puts the gun.
-
-
-def flatten(n, origin=(0, 0), scale=1.0, out=None):
-    out = [] if out is None else out
-    x, y = n.get("position", [0, 0])[:2]
-    pos = (origin[0] + x * scale, origin[1] + y * scale)
-    for c in n.get("components", []):
-        if c.get("type") == "SpriteRenderer":
-            out.append((c.get("sortingOrder", 0), n["name"], c["sprite"], pos, c.get("color")))
-    for child in n.get("children", []):
-        flatten(child, pos, scale, out)
-    return out
-
-
-def ui_skin(index, name):
-    world = people_and_guns.person(index, name, False)
-    parts = []
-    for child in world["children"]:
-        flatten(child, (0, 0), 1.0, parts)
-    parts.sort(key=lambda p: p[0])
-    hand = people_and_guns.GUN_LOCAL_POS
-    hx, hy = hand[0] * 100, hand[1] * 100
-    figure = []
-    hand_node = None
-    for order, part, sprite, (x, y), color in parts:
-        piv = sprite_bounds.pivot(sprite)
-        img = image(sprite, color)
-        img["nativeSize"] = True
-        n = node(part, rect((round(x * 100 - hx, 1), round(y * 100 - hy, 1)), pivot=piv), [img])
-        if part == "Hand":
-            hand_node = n
-        else:
-            figure.append(n)
-    # The gun is added after the hand, so it is drawn over the hand that holds it.
-    children = [node("Hold", rect((hx, hy)), children=figure + [hand_node])]
-    return {"name": name, "active": False, "rect": rect(size=(0, 0)), "children": children}
 
 
 # ---------------------------------------------------------------------------------------------
@@ -250,7 +221,7 @@ def pages_node(pages):
 
 def soon_page(index, component):
     return node("Page%d" % index, rect((0, 0), (1080, 760)), [component], [
-        pair("TextSoon", "敬请期待", 90, (0, 40), (900, 160))])
+        pair("TextSoon", tk("Shop.ComingSoon"), 90, (0, 40), (900, 160))])
 
 
 # Guns and costumes sit on pages by their index: 0-8, 9-17, 18-26, 27-31, then "coming soon".
@@ -281,8 +252,8 @@ def store_fields():
          "ListRec": "ListRec", "navbarRec": "navbarRec", "lightInfo": "ImageInfo/lightInfo",
          "EffectShoot": "Stage/EffectShoot", "ParentGun": "Stage/ParentGun",
          "ListRecOther": [0, -360], "NavbarOtherY": -830,
-         "TextEquip": "装备", "TextUnlock": "解锁", "FormatLevelGate": "关卡 {0} 解锁",
-         "TextWatchAd": "观看广告", "TextFree": "免费"}
+         "TextEquip": "Shop.Equip", "TextUnlock": "Shop.Unlock", "FormatLevelGate": "Shop.LevelGate",
+         "TextWatchAd": "Shop.WatchAd", "TextFree": "Shop.Free"}
     for field, base in [("TextCoin", "CoinBar"), ("TextTitle", ""), ("Name", "ImageInfo"),
                         ("TextButtonUnlock", "ImageInfo/ButtonUnlock"),
                         ("TextUnlockCoin", "ImageInfo/CoinUnlock"),
@@ -334,9 +305,10 @@ def gun_store():
                               "ListButtonGun": ["./" + c["name"] for c in cards]}}], cards))
     pages.append(soon_page(4, {"type": "ParentGun", "fields": {"ImageSideBar": "navbarRec/Dot4"}}))
     fields = store_fields()
-    fields.update({"PageTitles": ["短枪", "机关枪", "狙击枪", "稀有枪支", "敬请期待"],
+    fields.update({"PageTitles": ["Shop.Pistols", "Shop.MachineGuns", "Shop.Snipers", "Shop.RareGuns",
+                                  "Shop.ComingSoon"],
                    "ParentGuns": ["ListRec/Pages/Page%d" % i for i in range(5)],
-                   "FormatBullet": "子弹 : {0}", "FormatDamage": "伤害 : {0}"})
+                   "FormatBullet": "Shop.Bullet", "FormatDamage": "Shop.Damage"})
     for field in ("TextBullet", "TextDamge"):
         fields[field], fields[field + "Shadow"] = pair_paths("Stage", field)
     texts = [pair("TextDamge", "", 42, (-400, -318), (260, 70)),
@@ -386,10 +358,11 @@ def costume_store():
                                "fields": {"ImageSideBar": "navbarRec/Dot4"}}))
     fields = store_fields()
     del fields["ParentGun"]
-    fields.update({"PageTitles": ["免费皮肤", "金币解锁", "金币解锁", "商店获得", "敬请期待"],
+    fields.update({"PageTitles": ["Shop.FreeOutfits", "Shop.CoinOutfits", "Shop.CoinOutfits",
+                                  "Shop.StoreOutfits", "Shop.ComingSoon"],
                    "ListParentCostumes": ["ListRec/Pages/Page%d" % i for i in range(5)],
                    "Skintf": "Stage/Skintf", "ParentGun": "Stage/Skintf",
-                   "ListRecOther": [0, -352], "FormatHp": "关卡 + {0} HP"})
+                   "ListRecOther": [0, -352], "FormatHp": "Shop.Hp"})
     fields["TextHp"], fields["TextHpShadow"] = pair_paths("Stage", "TextHp")
     texts = [pair("TextHp", "", 44, (-270, -318), (520, 70))]
     tree = canvas("UiCostume", 10, {"type": "UiCostume", "fields": fields}, [
@@ -421,17 +394,17 @@ def unlock_gun():
     return canvas("UiUnlockGun", 12, {"type": "UiUnlockGun", "fields": {
         "UiCanvans": ".", "ButonClose": "Main/ButonClose", "ImageIteamUnlock": "Main/ImageIteamUnlock",
         "TextNameIteamUnlock": "Main/TextNameIteamUnlock", "TextDes": "Main/TextDes",
-        "LightEffect": "Main/LightEffect", "desgun": "出色的解锁和体验新武器",
-        "desSkin": "太棒了该物品已解锁并使用", "FormatName": "名字 : {0}", "PictureScale": 2.0}}, [
+        "LightEffect": "Main/LightEffect", "desgun": "Shop.PraiseGun",
+        "desSkin": "Shop.PraiseSkin", "FormatName": "Shop.Name", "PictureScale": 2.0}}, [
         mask(),
         node("Main", rect((0, 60), (900, 1000)), [image("ui/panel")], [
-            node("Title", rect((0, 400), (820, 120)), [text("解锁成功", 80, "#FF8A3D")]),
+            node("Title", rect((0, 400), (820, 120)), [text(tk("Shop.Unlocked"), 80, "#FF8A3D")]),
             node("LightEffect", rect((0, 110), (640, 640)), [image("shop/rays", "#FFD27AC0")]),
             node("ImageIteamUnlock", rect((0, 50), (0, 0)), [image(None, "#00000000")]),
             node("TextNameIteamUnlock", rect((0, -190), (820, 90)), [text("", 56, BROWN)]),
             node("TextDes", rect((0, -280), (820, 80)), [text("", 46, "#8E5A35")]),
             button("ButonClose", (0, -400), (420, 140), "ui/button_primary", None,
-                   [pair("Label", "好的", 64, (0, 4), (400, 120))]),
+                   [pair("Label", tk("Shop.Ok"), 64, (0, 4), (400, 120))]),
         ]),
     ])
 
@@ -446,8 +419,8 @@ def unlock_hero():
         "ButtonUnlock": "MainBackground/ButtonUnlock",
         "ImageButtonUnlock": "MainBackground/ButtonUnlock",
         "DiamondObject": "MainBackground/DiamondObject", "ButtonOn": "ui/button_primary",
-        "ButtonOff": "ui/button_disabled", "TextUnlocked": "UNLOCKED", "TextLock": "LOCK",
-        "TextUnlockButton": "UNLOCK"}
+        "ButtonOff": "ui/button_disabled", "TextUnlocked": "Hero.Unlocked", "TextLock": "Hero.Lock",
+        "TextUnlockButton": "Hero.Unlock"}
     for field, base in [("TextNameHero", "MainBackground"),
                         ("TextButtonUnlock", "MainBackground/ButtonUnlock"),
                         ("TextDiamond", "MainBackground/DiamondObject")]:
@@ -455,8 +428,7 @@ def unlock_hero():
     success_fields = {"UiCanvans": ".", "ButtonClose": "MainBackground/ButtonClose",
                       "ImageMask": "ImageMask", "MainBackground": "MainBackground",
                       "LightEffect": "MainBackground/LightEffect",
-                      "TitleText": "UNLOCK SUCSSESFULL",
-                      "DesText": "CONGRATULATIONS ON YOUR GETTING A NEW HERO"}
+                      "TitleText": "Hero.Success", "DesText": "Hero.Congratulations"}
     success_fields["TextTitle"], success_fields["TextTitleShaodow"] = pair_paths(
         "MainBackground", "TextTitle")
     success_fields["TextDes"], success_fields["TextDesShadow"] = pair_paths("MainBackground",
@@ -472,7 +444,7 @@ def unlock_hero():
             pair("TextTitle", "", 64, (0, 250), (880, 100), "#FF8A3D", "#E0A54A60"),
             pair("TextDes", "", 40, (0, 40), (880, 200), BROWN, "#E0A54A60"),
             button("ButtonClose", (0, -260), (380, 130), "ui/button_primary", None,
-                   [pair("Label", "OK", 60, (0, 4), (360, 110))]),
+                   [pair("Label", tk("Hero.Ok"), 60, (0, 4), (360, 110))]),
         ], active=False)])
     return canvas("UiUnlockHero", 13, {"type": "UiUnlockHero", "fields": hero_fields}, [
         mask(),
@@ -524,20 +496,20 @@ def offer(product, slot, ads, daily):
             node("Gun", rect((-200, -20), (0, 0)), children=[
                 {"template": "UiGun/" + GUN_NAMES[item], "name": "Picture", "active": True}],
                 scale=1.4)]
-    title = "%d 金币" % coins if item < 0 else "%s + %s" % (GUNS[item]["Descreption"].split(" ")[0],
+    title = tk("Store.Coins", coins) if item < 0 else "%s + %s" % (GUNS[item]["Descreption"].split(" ")[0],
                                                              COSTUMES[item]["Description"])
     price_box = (300, 90)
     children = [node("Card", rect((0, 0), (960, 340)), [image("ui/panel")])] + pictures + [
         node("TextName", rect((100, 100), (560, 80)), [text(title, 52, BROWN)]),
         node("TextCoins", rect((100, 30), (560, 70)),
-             [text("+%d 金币" % coins if item >= 0 else "", 42, "#E0962A")]),
+             [text(tk("Store.PlusCoins", coins) if item >= 0 else "", 42, "#E0962A")]),
         node("TextEverydayNum", rect((100, -28), (560, 60)), [text("", 36, "#8E5A35")]),
         # The offer's button is named after its ProductID, so a tester can press it by that.
         node(str(product), rect((210, -110), (340, 110)),
              [image("ui/button_secondary", None, raycast=True),
               {"type": "Button", "pressedColor": "#DDDDDD"}], [
                  icon("Icon", "icon/video", (-120, 2), (70, 70), WHITE),
-                 pair("TextPrice", "免费领取", 48, (30, 4), price_box)]),
+                 pair("TextPrice", tk("Store.Claim"), 48, (30, 4), price_box)]),
     ]
     fields = {"ProductID": product, "IAPButton": "./%d" % product, "AdsNum": ads,
               "EverydayNum": daily, "TextEverydayNum": "./TextEverydayNum"}
@@ -559,9 +531,9 @@ def reward_store():
     fields = {"UiCanvans": ".", "ButtonBack": "ButtonBack", "Scroller": "ListRec/Pages",
               "ListParentButtonIap": ["ListRec/Pages/Page%d" % i for i in range(3)],
               "ListRec": "ListRec", "navbarRec": "navbarRec",
-              "PageTitles": ["金币包", "特惠奖励", "特惠奖励"], "ListRecOther": [0, -40],
-              "NavbarOtherY": -800, "FormatProgress": "{0}/{1}",
-              "FormatDaily": "每日可领取次数：({0}/5)", "TextCapped": "今天已上限",
+              "PageTitles": ["Store.CoinPacks", "Store.Offers", "Store.Offers"], "ListRecOther": [0, -40],
+              "NavbarOtherY": -800, "FormatProgress": "Store.Progress",
+              "FormatDaily": "Store.Daily", "TextCapped": "Store.Capped",
               "PackCoins": PACK_COINS, "PackItems": PACK_ITEMS, "VipPage": 2}
     for field, base in [("TextCoin", "CoinBar"), ("TextTitle", "")]:
         fields[field], fields[field + "Shadow"] = pair_paths(base, field)
@@ -580,8 +552,6 @@ def reward_store():
 
 
 def main():
-    for i, name in enumerate(COSTUME_NAMES):
-        write("UiSkin/" + name, ui_skin(i, name))
     write("Ui/GunStore", gun_store())
     write("Ui/Costume", costume_store())
     write("Ui/UnlockGun", unlock_gun())

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/PageScroller.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/SaveFormat.h"
 #include "game/platform/AdsController.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
+#include "game/screens/menu/NotificationEffect.h"
 #include "tests/game/ShopFixture.h"
 
 namespace {
@@ -309,6 +311,36 @@ TEST_F(CostumeStore, APurchaseCostumeCannotBeHadHere) {
     ASSERT_EQ(Click("UiCostume/MUSICAN_ROYEL"), "ok");
     EXPECT_EQ(Button("UiCostume", "ButtonUnlock"), "off");
     EXPECT_FALSE(costumes().FindButton(PlayerType::MUSICAN_ROYEL)->CheckNoti());
+}
+
+}  // namespace
+
+namespace {
+
+using StoreDoors = GunStore;
+
+// The home screen's buttons open the stores, the special-offers button on its own page, and the
+// gun badge lights once a gun can be had.
+TEST_F(StoreDoors, TheHomeButtonsOpenTheStoresAndTheGunBadgeFollowsTheStore) {
+    Seed(0, 1);
+    ASSERT_EQ(Click("UiHome/ButtonGunStore"), "ok");
+    Wait(1.2f);
+    EXPECT_EQ(Info("TextTitle"), "短枪");
+    ASSERT_EQ(Click("UIGunStore/ButtonBack"), "ok");
+    Wait(0.6f);
+    EXPECT_FALSE(ui().NotiButtonGun->gameObject().activeSelf());
+
+    record().Coin = 400;  // VIK01's price
+    ASSERT_EQ(Click("UiHome/ButtonCostume"), "ok");
+    Wait(1.2f);
+    EXPECT_EQ(Text("UiCostume", "TextTitle"), "免费皮肤");
+    ASSERT_EQ(Click("UiCostume/ButtonBack"), "ok");
+    Wait(0.6f);
+    EXPECT_TRUE(ui().NotiButtonGun->gameObject().activeSelf());
+
+    ASSERT_EQ(Click("UiHome/ButtonVipUser"), "ok");
+    Wait(1.2f);
+    EXPECT_EQ(store().Scroller->currentPage(), 2);
 }
 
 }  // namespace

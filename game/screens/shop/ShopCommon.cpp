@@ -1,5 +1,7 @@
 #include "game/screens/shop/ShopCommon.h"
 
+#include <vector>
+
 #include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
@@ -8,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
@@ -57,16 +60,12 @@ void SetPair(const eng::Ref<eng::Text>& text, const eng::Ref<eng::Text>& shadow,
     if (shadow) shadow->text = s;
 }
 
-std::string Format(const std::string& pattern, std::initializer_list<std::string> args) {
-    std::string out = pattern;
-    int i = 0;
-    for (const std::string& arg : args) {
-        const std::string key = "{" + std::to_string(i++) + "}";
-        for (size_t at = out.find(key); at != std::string::npos;
-             at = out.find(key, at + arg.size()))
-            out.replace(at, key.size(), arg);
-    }
-    return out;
+const std::string& Text(const std::string& key) {
+    return eng::TextTable::Get(key);
+}
+
+std::string Format(const std::string& key, std::initializer_list<std::string> args) {
+    return eng::TextTable::Format(key, std::vector<std::string>(args));
 }
 
 void Breathe(eng::Transform& tf, float up, float down, float half) {

@@ -38,8 +38,10 @@ bool SixteenByNine();
 void SetPair(const eng::Ref<eng::Text>& text, const eng::Ref<eng::Text>& shadow,
              const std::string& s);
 
-// "{0}", "{1}"... in `pattern` replaced by the arguments in order.
-std::string Format(const std::string& pattern, std::initializer_list<std::string> args);
+// The layouts name their words by text-table key: the text of `key` in the language in use, and
+// with "{0}", "{1}"... replaced by the arguments in order.
+const std::string& Text(const std::string& key);
+std::string Format(const std::string& key, std::initializer_list<std::string> args);
 
 // Up to `up` and back to `down`, linear, `half` seconds each way, until the tweens of `tf` are
 // killed (the screens kill them when they close).

@@ -114,7 +114,7 @@ void StoreScreen::OnEndDrag() {
     int current = Scroller ? Scroller->currentPage() : 0;
     if (current == EquippedPage(EquippedIndex())) FistOpent = false;
     if (current >= 0 && size_t(current) < PageTitles.size())
-        shop::SetPair(TextTitle, TextTitleShadow, PageTitles[size_t(current)]);
+        shop::SetPair(TextTitle, TextTitleShadow, shop::Text(PageTitles[size_t(current)]));
     if (StorePage* page = size_t(current) < PageCount() ? Page(size_t(current)) : nullptr)
         page->EndDrag(true);
 }
@@ -254,15 +254,16 @@ void StoreScreen::ShowUnlockState(bool owned, game::UnlockType kind, int price, 
     } else if (!owned && (kind == UnlockType::Ads || kind == UnlockType::Level)) {
         enabled = CanUnlock = level >= gate;
         std::string row = !CanUnlock ? shop::Format(FormatLevelGate, {std::to_string(gate)})
-                          : kind == UnlockType::Ads ? TextWatchAd
-                                                    : TextFree;
+                          : kind == UnlockType::Ads ? shop::Text(TextWatchAd)
+                                                    : shop::Text(TextFree);
         if (kind == UnlockType::Ads)
             shop::SetPair(TextAdsDes, TextAdsDesShadow, row);
         else
             shop::SetPair(TextLevelDes, TextLevelDesShadow, row);
     }
     shop::SetPair(TextUnlockCoin, TextUnlockCoinShadow, std::to_string(price));
-    shop::SetPair(TextButtonUnlock, TextButtonUnlockShadow, owned ? TextEquip : TextUnlock);
+    shop::SetPair(TextButtonUnlock, TextButtonUnlockShadow,
+                  shop::Text(owned ? TextEquip : TextUnlock));
     if (imageButtonUnlock) imageButtonUnlock->sprite = enabled ? SpriteUnlock : SpriteUnlockDisable;
     // The owned item's button stays pressable (it does nothing); a locked one that cannot be had
     // now is switched off, so a tester sees the state the sprite shows.
@@ -307,6 +308,12 @@ void StoreScreen::EventButtonCanelInfo() {
 void StoreScreen::CheckAllNoti() {
     for (StoreButton* button : Buttons())
         if (button && button->gameObject().activeInHierarchy()) button->ActiveNoti();
+}
+
+bool StoreScreen::HasNotice() const {
+    for (StoreButton* button : Buttons())
+        if (button && button->CheckNoti()) return true;
+    return false;
 }
 
 void StoreScreen::Deselect() {

@@ -50,7 +50,7 @@ class StoreScreen : public UiBase {
     bool AnimationLampOpent = false;
 
     // Layout data: the page titles in scroller order, where the list and the page bar go on
-    // screens that are not 16:9, and the info panel's wording ("{0}" is the number).
+    // screens that are not 16:9, and the info panel's words, as text-table keys.
     std::vector<std::string> PageTitles;
     eng::Vec2 ListRecOther;
     float NavbarOtherY = 0;
@@ -60,6 +60,8 @@ class StoreScreen : public UiBase {
     void EventButtonCanelInfo();
     void OnEndDrag();
     void CheckAllNoti();
+    // The home button's badge: some item here can be had now.
+    bool HasNotice() const override;
     // The record's coins drop by the price and the counter counts down to the new total.
     void PayCoins(int price);
 

@@ -63,7 +63,7 @@ class UIGunStore : public StoreScreen {
     eng::Ref<eng::GameObject> Gun;
     eng::Ref<eng::Transform> ParentGun;
     eng::Ref<eng::GameObject> Skin, SkinLoad;
-    std::string FormatBullet, FormatDamage;  // "子弹 : {0}", "伤害 : {0}"
+    std::string FormatBullet, FormatDamage;  // text-table keys of "子弹 : {0}", "伤害 : {0}"
 
     // Fills the ad controller's row for this store's rewarded unlock.
     void Awake() override;

@@ -66,7 +66,7 @@ class UiCostume : public StoreScreen {
     eng::Ref<eng::Text> TextHp, TextHpShadow;
     eng::Ref<eng::GameObject> Gunload;
     float scaleGun = 1;
-    std::string FormatHp;  // "关卡 + {0} HP"
+    std::string FormatHp;  // the text-table key of "关卡 + {0} HP"
 
     // Fills the ad controller's row for this store's rewarded unlock.
     void Awake() override;

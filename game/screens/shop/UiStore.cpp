@@ -84,7 +84,7 @@ void ButtonIAP::EventButtonIAP() {
     ResetIfNewDay();
     if (EverydayNum != 0 && GrantedToday() >= EverydayNum) {
         if (UiTipsController::Instance && store)
-            UiTipsController::Instance->ShowTextTips(store->TextCapped);
+            UiTipsController::Instance->ShowTextTips(shop::Text(store->TextCapped));
         return;
     }
     eng::Ref<ButtonIAP> self(this);
@@ -169,7 +169,7 @@ void UiStore::OnEndDrag() {
     int page = Scroller ? Scroller->currentPage() : 0;
     if (page < 0 || size_t(page) >= ListParentButtonIap.size()) return;
     if (size_t(page) < PageTitles.size())
-        shop::SetPair(TextTitle, TextTitleShadow, PageTitles[size_t(page)]);
+        shop::SetPair(TextTitle, TextTitleShadow, shop::Text(PageTitles[size_t(page)]));
     if (ListParentButtonIap[size_t(page)]) ListParentButtonIap[size_t(page)]->EndDrag(true);
 }
 

@@ -65,8 +65,9 @@ class UiStore : public UiBase {
     eng::Ref<eng::RectTransform> ListRec, navbarRec;
     bool ShowVipPack = false;
 
-    // Layout data: page titles, the layout on screens that are not 16:9, the offers' wording
-    // ("{0}/{1}" progress, the daily count, the cap's tip) and the packs by ProductID (coins,
+    // Layout data: page titles, the layout on screens that are not 16:9, the offers' words as
+    // text-table keys ("{0}/{1}" progress, the daily count, the cap's tip) and the packs by
+    // ProductID (coins,
     // and the GunType and PlayerType value granted, -1 for none).
     std::vector<std::string> PageTitles;
     eng::Vec2 ListRecOther;

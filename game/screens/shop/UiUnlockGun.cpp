@@ -26,7 +26,7 @@ void UiUnlockGun::ShowInfo(const std::string& picture, const std::string& name, 
         tf.SetLocalScale({s.x * PictureScale, s.y * PictureScale, 1});
     }
     if (TextNameIteamUnlock) TextNameIteamUnlock->text = shop::Format(FormatName, {name});
-    if (TextDes) TextDes->text = gun ? desgun : desSkin;
+    if (TextDes) TextDes->text = shop::Text(gun ? desgun : desSkin);
 }
 
 void UiUnlockGun::Onshow() {

@@ -22,7 +22,8 @@ class UiUnlockGun : public UiBase {
     eng::Ref<eng::Image> ImageIteamUnlock;
     eng::Ref<eng::Text> TextNameIteamUnlock, TextDes;
     eng::Ref<eng::Transform> LightEffect;
-    // Layout data: the praise for a gun and for a costume, and the name line ("{0}": the name).
+    // Layout data, as text-table keys: the praise for a gun and for a costume, and the name line
+    // ("{0}": the name).
     std::string desgun, desSkin, FormatName;
     float PictureScale = 1;  // the item's picture is drawn this much larger than its template
 

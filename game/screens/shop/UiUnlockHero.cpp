@@ -58,7 +58,7 @@ void UiUnlockHero::OnStart(const std::string& name, int hp, PlayerStatus status,
     if (TextName) TextName->text = name;
     if (TextHp) TextHp->text = std::to_string(hp);
     bool owned = status == PlayerStatus::Unlock;
-    if (TextStatus) TextStatus->text = owned ? TextUnlocked : TextLock;
+    if (TextStatus) TextStatus->text = shop::Text(owned ? TextUnlocked : TextLock);
     if (Imagehero) shop::ShowCopy(hero_, heroImage, Imagehero.get());
     if (ImageHeroShadow) {
         shop::ShowCopy(heroShadow_, heroImage, ImageHeroShadow.get());
@@ -66,13 +66,13 @@ void UiUnlockHero::OnStart(const std::string& name, int hp, PlayerStatus status,
     }
     if (DiamondObject) DiamondObject->SetActive(!owned);
     if (owned) {
-        shop::SetPair(TextButtonUnlock, TextButtonUnlockShadow, TextUnlocked);
+        shop::SetPair(TextButtonUnlock, TextButtonUnlockShadow, shop::Text(TextUnlocked));
         if (ImageButtonUnlock) ImageButtonUnlock->sprite = ButtonOff;
         return;
     }
     const PlayerDataContain* record = shop::Record();
     bool affordable = record && record->Diamond >= diamondUnlock;
-    shop::SetPair(TextButtonUnlock, TextButtonUnlockShadow, TextUnlockButton);
+    shop::SetPair(TextButtonUnlock, TextButtonUnlockShadow, shop::Text(TextUnlockButton));
     if (ImageButtonUnlock) ImageButtonUnlock->sprite = affordable ? ButtonOn : ButtonOff;
     Value(
         0, float(diamondUnlock), 0.5f,
@@ -126,8 +126,8 @@ void UiUnlockHero::Close() {
 
 void UiUnlockSucsses::OnStart() {
     if (SoundController* sound = shop::Sound()) sound->PlayAudioUpgradeSucsset();
-    shop::SetPair(TextTitle, TextTitleShaodow, TitleText);
-    shop::SetPair(TextDes, TextDesShadow, DesText);
+    shop::SetPair(TextTitle, TextTitleShaodow, shop::Text(TitleText));
+    shop::SetPair(TextDes, TextDesShadow, shop::Text(DesText));
     Onshow();
 }
 

@@ -55,7 +55,7 @@ class UiUnlockHero : public UiBase {
     std::string HeroImage;  // the hero's picture template
     int HP = 0;
     game::PlayerType PlayerType{};
-    // Layout data: the status and button words.
+    // Layout data: the status and button words, as text-table keys.
     std::string TextUnlocked, TextLock, TextUnlockButton;
 
     void OnStart(const std::string& name, int hp, PlayerStatus status, const std::string& heroImage,
