@@ -280,6 +280,7 @@ void RegisterGame(eng::Application& app) {
     RegisterWorldComponents();
     RegisterHudComponents();
     RegisterFrontDoorComponents();
+    RegisterShopComponents();
 
     eng::Resources::SetScene(&app.scene());
     RegisterStartup(app);

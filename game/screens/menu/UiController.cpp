@@ -14,11 +14,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextTable.h"
 #include "engine/ui/UiTweens.h"
-#include "game/data/GameManager.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
+#include "game/data/GameManager.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/data/StoredIndex.h"
 #include "game/platform/MineSDKManager.h"
@@ -30,6 +30,7 @@
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiTutorial.h"
+#include "game/screens/shop/UiStore.h"
 #include "game/world/SmartPool.h"
 
 namespace game {
@@ -141,7 +142,12 @@ void UiController::SetupButton() {
     // Wired here rather than left to the scene: each opens as soon as its screen is set.
     bind(ButtonSlot, [this] { Show(UiSpine); });
     bind(ButtonPackDaily, [this] { Show(UiPackDaily); });
-    bind(ButtonVipUser, [this] { Show(UiStore); });
+    bind(ButtonVipUser, [this] {
+        if (auto* store = dynamic_cast<game::UiStore*>(UiStore.get()))
+            store->ShowVip();
+        else
+            Show(UiStore);
+    });
     bind(ButtonEndless, [this] {
         PlayerDataContain* record = CurrentRecord();
         if (record && record->Level <= 4) {
