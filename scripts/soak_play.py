@@ -103,7 +103,18 @@ class Run:
         if answer != "ok":
             raise RunFailed("%r answered %r" % (line, answer))
 
+    def close_popups(self):
+        # The home may greet the player with a screen of its own (the daily reward on a new
+        # day): the back key closes it, as a player would.
+        for _ in range(8):
+            state = self.s.state()
+            if not state.get("stack"):
+                return
+            self.ok("key back")
+            self.ok("wait 0.5")
+
     def play(self):
+        self.close_popups()
         start = self.s.state()
         if not at_home(start):
             raise RunFailed("not at home before the run: %s" % start["GameState"])
