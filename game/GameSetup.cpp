@@ -244,6 +244,7 @@ void RegisterGame(eng::Application& app) {
     RegisterCoreComponents();
     RegisterWorldComponents();
     RegisterHudComponents();
+    RegisterRewardsComponents();
 
     eng::Resources::SetScene(&app.scene());
     app.RegisterScene("game", [](eng::Application& a) {

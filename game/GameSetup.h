@@ -20,5 +20,6 @@ void RegisterFightCommands(eng::Application& app);
 void RegisterCoreComponents();   // hero, gun, bullets (game/core/CoreRegistration.cpp)
 void RegisterWorldComponents();  // grounds, enemies (game/world/GroundRegistration.cpp)
 void RegisterHudComponents();    // the HUD (game/screens/ingame/HudRegistration.cpp)
+void RegisterRewardsComponents();  // the daily screens (game/screens/rewards/RewardsRegistration.cpp)
 
 }  // namespace game
