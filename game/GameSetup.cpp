@@ -19,6 +19,7 @@
 #include "game/core/GunController.h"
 #include "game/dev/FixtureScene.h"
 #include "game/core/InputFilter.h"
+#include "game/data/DataCommands.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
 #include "game/data/MissionController.h"
@@ -253,6 +254,7 @@ void RegisterGame(eng::Application& app) {
     });
     app.SetDefaultTapPoint(kPlayFieldTap);
     RegisterFightCommands(app);
+    RegisterDataCommands(app.driver());
     // Registers "sdk-test" after "game", so the game scene stays the default.
     InstallPlatform(app);
     RegisterFixtureScene(app);
