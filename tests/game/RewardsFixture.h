@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
+#include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/rewards/DailyCalendar.h"
 #include "game/screens/rewards/UIDailyReward.h"

@@ -61,6 +61,7 @@ void MissionProcess::OnStart() {
             ImageButtonGet->SetNativeSize();
         }
         if (TextButtonGet) TextButtonGet->text = label;
+        if (TextButtonGetShadow) TextButtonGetShadow->text = label;
     };
     if (TextTitle) TextTitle->text = table->Name;
 

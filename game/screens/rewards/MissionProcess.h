@@ -26,6 +26,8 @@ class MissionProcess : public eng::Component {
     int TotalCoinReward = 0;
     bool CanGetReward = false;
     bool Setup = false;
+    // Layout data: the claim label's shadow.
+    eng::Ref<eng::Text> TextButtonGetShadow;
 
     void OnStart();
     void EventButtonGet();

@@ -135,7 +135,8 @@ void RegisterMission() {
         .Field("ImageButtonGet", &M::ImageButtonGet)
         .Field("TextButtonGet", &M::TextButtonGet)
         .Field("ImageFill", &M::ImageFill)
-        .Field("Index", &M::Index);
+        .Field("Index", &M::Index)
+        .Field("TextButtonGetShadow", &M::TextButtonGetShadow);
     using U = UiMission;
     Screen<U>("UiMission")
         .Field("ListMissionProcess", &U::ListMissionProcess)
