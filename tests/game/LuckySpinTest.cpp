@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/object/Random.h"
+#include "engine/prefs/Preferences.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/SaveFormat.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/rewards/ListSpine.h"
 #include "tests/game/RewardsFixture.h"
@@ -27,6 +29,20 @@ class LuckySpin : public rewardstest::Home {
     game::DataManager& data() { return *game::DataManager::Instance; }
     bool Shown(const eng::Ref<game::UiButton>& button) {
         return button->gameObject().activeInHierarchy();
+    }
+    // Quits `seconds` after a free spin starts; the coins the store then holds.
+    int StoredCoinsAfterQuitting(float seconds, int& won) {
+        Open(spin());
+        Click("ButtonFreeSpine");
+        Wait(seconds);
+        won = prize().shown() ? prize().TotalReward : TableCoin(spin().IntItem);
+        app.Quit();
+        game::PlayerDataContain stored;
+        std::string error;
+        EXPECT_TRUE(
+            game::DecodeRecord(eng::Preferences::Current().GetString("DataPlayer"), stored, error));
+        EXPECT_EQ(stored.GameSetting.SpineProcess, 1);
+        return stored.Coin;
     }
 };
 
@@ -125,6 +141,20 @@ TEST_F(LuckySpin, DoublingAPrizeForAVideoCreditsTwiceIt) {
     // An amount with no picture of its own keeps the icon shown before.
     prize().OnStart(250);
     EXPECT_EQ(prize().ImageCOinIcon->sprite, prize().Coin3);
+}
+
+TEST_F(LuckySpin, QuittingWhileTheReelsTurnStillPaysTheSpin) {
+    int coins = record().Coin, won = 0;
+    int stored = StoredCoinsAfterQuitting(5, won);
+    EXPECT_EQ(stored, coins + won);
+    EXPECT_GT(won, 0);
+}
+
+TEST_F(LuckySpin, QuittingOnThePrizeScreenPaysThePrize) {
+    int coins = record().Coin, won = 0;
+    int stored = StoredCoinsAfterQuitting(15, won);
+    EXPECT_EQ(stored, coins + won);
+    EXPECT_GT(won, 0);
 }
 
 TEST_F(LuckySpin, EverySymbolIsEquallyLikely) {

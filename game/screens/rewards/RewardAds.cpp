@@ -1,15 +1,27 @@
 #include "game/screens/rewards/RewardAds.h"
 
-#include "game/platform/MineSDKManager.h"
+#include "game/core/GameManager.h"
+#include "game/platform/AdsController.h"
 
 namespace game::rewards {
 
-void ShowAdReward(AdType /*type*/, std::function<void()> grant) {
-    MineSDKManager::Instance().ShowReward(std::move(grant));
+namespace {
+AdsController* Ads() {
+    return GameManager::Instance ? GameManager::Instance->AdsController.get() : nullptr;
+}
+}  // namespace
+
+void SetRewardTarget(AdType type, std::function<void()> grant, const eng::Component* owner) {
+    if (AdsController* ads = Ads()) ads->SetRewardTarget(type, std::move(grant), owner);
+}
+
+void ShowAdReward(AdType type) {
+    if (AdsController* ads = Ads()) ads->ShowAdReward(type);
 }
 
 bool VideoRewardIsLoaded() {
-    return true;
+    AdsController* ads = Ads();
+    return !ads || ads->VideoRewardIsLoaded();
 }
 
 }  // namespace game::rewards

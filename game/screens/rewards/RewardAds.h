@@ -3,11 +3,17 @@
 
 #include "game/data/Enums.h"
 
+namespace eng {
+class Component;
+}
+
 namespace game::rewards {
 
-// The one door of the daily screens to a rewarded video: `grant` runs only when the player has
-// watched it to the end.
-void ShowAdReward(AdType type, std::function<void()> grant);
+// The daily screens' rows of the rewarded-video dispatch table: `grant` runs when a video of
+// `type` has been watched to the end, while `owner` lives.
+void SetRewardTarget(AdType type, std::function<void()> grant, const eng::Component* owner);
+// Asks for a rewarded video of `type`; its row grants.
+void ShowAdReward(AdType type);
 // Whether a video can be shown now; the channel always reports one as ready.
 bool VideoRewardIsLoaded();
 

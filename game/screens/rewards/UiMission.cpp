@@ -8,6 +8,7 @@
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/rewards/MissionProcess.h"
+#include "game/screens/rewards/RewardAds.h"
 #include "game/screens/rewards/RewardsCommon.h"
 
 namespace game {
@@ -16,6 +17,16 @@ using namespace eng::tween;
 
 namespace {
 constexpr float kRowOffScreenX = 2000;
+}
+
+void UiMission::Awake() {
+    // A video granted for a mission closes the step of the row being claimed.
+    rewards::SetRewardTarget(
+        AdType::Mission,
+        [this] {
+            if (CurrentMissionProcess) CurrentMissionProcess->EventReward();
+        },
+        this);
 }
 
 void UiMission::Onshow() {

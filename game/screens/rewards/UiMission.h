@@ -28,6 +28,7 @@ class UiMission : public UiBase {
     // which "{0}" stands for the mission's name (the coin tip's "{0}" for its coins).
     std::string TextGet, TextNotDone, TextDone, TipDone, TipNotDone, TipCoin, DesAllDone;
 
+    void Awake() override;
     void Onshow() override;
     void Close() override;
 

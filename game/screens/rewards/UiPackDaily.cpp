@@ -15,6 +15,12 @@ namespace game {
 
 using namespace eng::tween;
 
+void UiPackDaily::Awake() {
+    for (AdType type : {AdType::PackCoinDaily, AdType::PackSpineDaily, AdType::PackX2CoinDaily})
+        rewards::SetRewardTarget(
+            type, [this, type] { EventReward(type); }, this);
+}
+
 void UiPackDaily::Onshow() {
     rewards::SetFading(true);
     rewards::FadeThrough(
@@ -97,7 +103,7 @@ void UiPackDaily::ButtonX2CoinAnimtion() {
 void UiPackDaily::Request(bool& canClick, AdType type) {
     if (!canClick) return;
     rewards::SetFading(true);
-    rewards::ShowAdReward(type, [this, type] { EventReward(type); });
+    rewards::ShowAdReward(type);
     canClick = false;
 }
 

@@ -31,6 +31,7 @@ class UiPackDaily : public UiBase {
     bool ButtonCoinCanClick = false, ButtonSpineCanClick = false, ButtonX2CoinCanClick = false;
 
   public:
+    void Awake() override;
     void Onshow() override;
     void Close() override;
     void Onstart();

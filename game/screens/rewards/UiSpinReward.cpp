@@ -17,6 +17,11 @@ namespace game {
 
 using namespace eng::tween;
 
+void UiSpinReward::Awake() {
+    rewards::SetRewardTarget(
+        AdType::X2SpineReward, [this] { EventX2Reward(); }, this);
+}
+
 void UiSpinReward::OnStart(int coinReward) {
     TotalReward = coinReward;
     doubled_ = false;
@@ -96,7 +101,7 @@ void UiSpinReward::Onshow() {
 
 void UiSpinReward::EventButtonX2Reward() {
     if (doubled_) return;
-    rewards::ShowAdReward(AdType::X2SpineReward, [this] { EventX2Reward(); });
+    rewards::ShowAdReward(AdType::X2SpineReward);
 }
 
 void UiSpinReward::EventX2Reward() {

@@ -33,6 +33,7 @@ class UiSpinReward : public UiBase {
     eng::Ref<eng::Text> TextCoinRewardShadow;
     eng::Ref<game::UiSpine> UiSpine;
 
+    void Awake() override;
     void OnStart(int coinReward);
     void Onshow() override;
     void EventButtonX2Reward();

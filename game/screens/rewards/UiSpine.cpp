@@ -72,6 +72,11 @@ void UiSpine::Onstart() {
     SetPicture(ImageSpineAds.get(), AdsSpine ? SpineAdsOn : SpineAdsOff);
 }
 
+void UiSpine::Awake() {
+    rewards::SetRewardTarget(
+        AdType::NewSpine, [this] { EventNewSpine(); }, this);
+}
+
 void UiSpine::Onshow() {
     rewards::SetFading(true);
     Onstart();
@@ -159,7 +164,7 @@ void UiSpine::EventButtonSpine() {
 }
 
 void UiSpine::EventButtonAdsSpine() {
-    if (AdsSpine && !Spinning) rewards::ShowAdReward(AdType::NewSpine, [this] { EventNewSpine(); });
+    if (AdsSpine && !Spinning) rewards::ShowAdReward(AdType::NewSpine);
 }
 
 void UiSpine::EventNewSpine() {
@@ -170,13 +175,27 @@ void UiSpine::EventNewSpine() {
     NewSpine = true;
 }
 
-void UiSpine::ReelStopped(int symbol) {
+int UiSpine::PrizeOf(int symbol) const {
     DataManager* data = rewards::Data();
-    if (!data || !data->PlayerData || !UiSpinReward) return;
+    if (!data || !data->PlayerData) return 0;
     const auto& table = data->PlayerData->DataDefault.SpineReward;
-    int prize = symbol >= 0 && size_t(symbol) < table.size() ? table[size_t(symbol)].Coin : 0;
-    UiSpinReward->OnStart(prize);
+    return symbol >= 0 && size_t(symbol) < table.size() ? table[size_t(symbol)].Coin : 0;
+}
+
+void UiSpine::ReelStopped(int symbol) {
+    if (!UiSpinReward) return;
+    UiSpinReward->OnStart(PrizeOf(symbol));
     UiSpinReward->Onshow();
+}
+
+void UiSpine::OnApplicationQuit() {
+    // A prize already on its screen is that screen's to pay.
+    if (!StartSpine || (UiSpinReward && UiSpinReward->shown())) return;
+    DataManager* data = rewards::Data();
+    if (!data) return;
+    data->AddCoinNormal(PrizeOf(IntItem));
+    StartSpine = Spinning = false;
+    data->SaveAllData();
 }
 
 void UiSpine::Close() {

@@ -49,6 +49,7 @@ class UiSpine : public UiBase {
     bool AdsSpine = false;
 
   public:
+    void Awake() override;
     void Onshow() override;
     void Close() override;
     void EventButtonSpine();
@@ -58,6 +59,8 @@ class UiSpine : public UiBase {
     void OnPolling();
     void Onstart();
 
+    // Quitting while the reels turn pays the symbol drawn so far: the spin is already used up.
+    void OnApplicationQuit() override;
     // The paying reel has come to rest: the prize screen takes over.
     void ReelStopped(int symbol);
     // A winning symbol, each of the seven equally likely.
@@ -68,6 +71,7 @@ class UiSpine : public UiBase {
     void EventStartSpine();
     void SetLine(const std::string& text);
     void SetPicture(eng::Image* image, const std::string& sprite);
+    int PrizeOf(int symbol) const;
     bool setup_ = false;
 };
 
