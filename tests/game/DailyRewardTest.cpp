@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/SaveFormat.h"
-#include "game/world/Coin.h"
+#include "game/core/Coin.h"
 #include "tests/game/RewardsFixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "game/screens/rewards/RewardAds.h"
 
-#include "game/core/GameManager.h"
+#include "game/data/GameManager.h"
 #include "game/platform/AdsController.h"
 
 namespace game::rewards {

@@ -5,7 +5,7 @@
 #include "engine/tween/Tween.h"
 #include "game/core/GamePlayController.h"
 #include "game/data/DataManager.h"
-#include "game/screens/menu/SoundController.h"
+#include "game/core/SoundController.h"
 #include "game/screens/menu/UiBase.h"
 #include "game/screens/menu/UiController.h"
 

@@ -15,7 +15,7 @@
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/rewards/RewardsCommon.h"
-#include "game/world/Coin.h"
+#include "game/core/Coin.h"
 #include "game/world/EffectController.h"
 
 namespace game {
