@@ -20,6 +20,7 @@
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/SoundController.h"
+#include "game/screens/Register.h"
 #include "game/data/DataCommands.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
@@ -253,6 +254,8 @@ void RegisterGame(eng::Application& app) {
     RegisterRewardsComponents();
 
     eng::Resources::SetScene(&app.scene());
+    RegisterStartup(app);
+    RegisterSettings(app);
     app.RegisterScene("game", [](eng::Application& a) {
         EnsurePersistentObjects(a.scene());
         eng::Resources::LoadScene("game", a.scene());
@@ -260,7 +263,7 @@ void RegisterGame(eng::Application& app) {
     app.SetDefaultTapPoint(kPlayFieldTap);
     RegisterFightCommands(app);
     RegisterDataCommands(app.driver());
-    // Registers "sdk-test" after "game", so the game scene stays the default.
+    // Registers "sdk-test" after "game": the loading scene stays the default, the game the second.
     InstallPlatform(app);
     RegisterFixtureScene(app);
 }

@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/SoundController.h"
@@ -244,14 +245,15 @@ void UiController::EffectTextOnStart() {
         0, float(record->Level), 0.5f,
         [this](float v) {
             int n = int(v);
-            SetPair(TextLevel, TextLevelShadow, "关卡 " + std::to_string(n));
+            SetPair(TextLevel, TextLevelShadow, eng::TextTable::Format("Home.Level", n));
             SetPair(TextNumberLevel, TextNumberLevelShadow, std::to_string(n));
         },
         self);
     Value(
         0, float(record->BestSore), 0.5f,
         [this](float v) {
-            SetPair(TextBestScore, TextBestScroeShadow, "最佳记录 : " + std::to_string(int(v)));
+            SetPair(TextBestScore, TextBestScroeShadow,
+                    eng::TextTable::Format("Home.BestScore", int(v)));
         },
         self);
     Value(
@@ -259,7 +261,7 @@ void UiController::EffectTextOnStart() {
         [this](float v) { SetPair(TextCoin, TextCoinShadow, std::to_string(int(v))); }, self);
 
     SetPair(TextChapter, TextChapterShadow,
-            "章节 " + std::to_string(record->Chapter.CurrentChapter));
+            eng::TextTable::Format("Home.Chapter", record->Chapter.CurrentChapter));
     SetPair(TextChapterProcess, TextChapterProcessShadow,
             std::to_string(record->Chapter.ChapterProcess) + "/16");
     if (ImageChapterProcess)
