@@ -4,6 +4,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "game/data/DataManager.h"
 #include "game/data/MissionController.h"
 #include "game/screens/menu/UiButton.h"
@@ -69,9 +70,9 @@ void MissionProcess::OnStart() {
     int active = MissionController::ActiveStep(Index);
     if (active < 0 || size_t(active) >= table->MissionDefault.size()) {
         // Every step claimed (or the table ends before the record's steps do): the finished row.
-        if (TextDes) TextDes->text = ReplaceAll(screen->DesAllDone, "{0}", table->Name);
+        if (TextDes) TextDes->text = eng::TextTable::Format(screen->DesAllDone, table->Name);
         if (ImageFill) ImageFill->SetFillAmount(1);
-        setButton(screen->ButtonGetOff, screen->TextDone);
+        setButton(screen->ButtonGetOff, eng::TextTable::Get(screen->TextDone));
         return;
     }
     const game::MissionDefault& step = table->MissionDefault[size_t(active)];
@@ -86,27 +87,28 @@ void MissionProcess::OnStart() {
         if (ImageFill)
             ImageFill->SetFillAmount(TotalComplete > 0 ? float(progress) / float(TotalComplete)
                                                        : 0);
-        setButton(screen->ButtonGetOff, screen->TextNotDone);
+        setButton(screen->ButtonGetOff, eng::TextTable::Get(screen->TextNotDone));
         return;
     }
     if (ImageFill) ImageFill->SetFillAmount(1);
     CanGetReward = true;
-    setButton(screen->ButtonGetOn, screen->TextGet);
+    setButton(screen->ButtonGetOn, eng::TextTable::Get(screen->TextGet));
 }
 
 void MissionProcess::EventButtonGet() {
     UiMission* screen = screen_.get();
     if (!screen) return;
     if (!CanGetReward) {
-        bool finished = TextButtonGet && TextButtonGet->text == screen->TextDone;
-        ShowTip(finished ? screen->TipDone : screen->TipNotDone);
+        bool finished =
+            TextButtonGet && TextButtonGet->text == eng::TextTable::Get(screen->TextDone);
+        ShowTip(eng::TextTable::Get(finished ? screen->TipDone : screen->TipNotDone));
         return;
     }
     CanGetReward = false;
     screen->CurrentMissionProcess = this;
     if (UiTipsController::Instance)
         UiTipsController::Instance->ShowCoinTips(
-            ReplaceAll(screen->TipCoin, "{0}", std::to_string(TotalCoinReward)));
+            eng::TextTable::Format(screen->TipCoin, std::to_string(TotalCoinReward)));
     EventReward();
 }
 

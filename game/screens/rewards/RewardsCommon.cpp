@@ -4,8 +4,8 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GamePlayController.h"
-#include "game/data/DataManager.h"
 #include "game/core/SoundController.h"
+#include "game/data/DataManager.h"
 #include "game/screens/menu/UiBase.h"
 #include "game/screens/menu/UiController.h"
 

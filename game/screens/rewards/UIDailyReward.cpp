@@ -7,15 +7,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "engine/ui/UiCoordinates.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/Coin.h"
 #include "game/core/GamePlayController.h"
 #include "game/data/DataManager.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/rewards/RewardsCommon.h"
-#include "game/core/Coin.h"
 #include "game/world/EffectController.h"
 
 namespace game {
@@ -101,7 +102,7 @@ void UIDailyReward::Onshow() {
         if (mark) mark->SetActive(false);
     DataManager* data = rewards::Data();
     bool taken = data && data->Data().GameSetting.DailyReaward;
-    SetLabel(taken ? TextClose : TextCollect);
+    SetLabel(eng::TextTable::Get(taken ? TextClose : TextCollect));
     if (!setup_) {
         setup_ = true;
         if (ButtonReward) ButtonReward->SetUpEvent([this] { EventButtonReward(); });

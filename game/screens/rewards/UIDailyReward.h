@@ -36,7 +36,7 @@ class UIDailyReward : public UiBase {
     std::vector<eng::Ref<eng::GameObject>> ListReward;
     std::vector<eng::Ref<eng::Image>> ImageDaily;
     eng::Ref<eng::RectTransform> day1, day2, day3, day4, day5, day6, day7;
-    // Layout data: the label's shadow, its two texts and each tile's reward line.
+    // Layout data: the label's shadow, the text keys of its two labels and each tile's reward line.
     eng::Ref<eng::Text> TextButtonRewardShadow;
     std::string TextCollect, TextClose;
     std::vector<eng::Ref<eng::Text>> ListTextReward;

@@ -24,8 +24,8 @@ class UiMission : public UiBase {
     eng::Ref<MissionProcess> CurrentMissionProcess;
     bool setup = false;
     int CountAnimStart = 0;
-    // Layout data: the rows' button labels, the tips and the finished row's description, in
-    // which "{0}" stands for the mission's name (the coin tip's "{0}" for its coins).
+    // Layout data: the text keys of the rows' button labels, the tips and the finished row's
+    // description ("{0}" the mission's name; the coin tip's "{0}" its coins).
     std::string TextGet, TextNotDone, TextDone, TipDone, TipNotDone, TipCoin, DesAllDone;
 
     void Awake() override;

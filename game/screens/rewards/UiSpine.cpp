@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "game/core/GamePlayController.h"
 #include "game/data/DataManager.h"
 #include "game/screens/menu/UiButton.h"
@@ -58,7 +59,7 @@ void UiSpine::Onstart() {
     GameSetting* setting = Setting();
     if (!setting) return;
     if (setting->SpineProcess == 1) {
-        SetLine(TextComeBack);
+        SetLine(eng::TextTable::Get(TextComeBack));
         if (ButtonFreeSpine) rewards::StopBreathing(ButtonFreeSpine->transform());
         SetPicture(ImageSpineFree.get(), SpineFreeOff);
         FreeSpine = false;
@@ -66,7 +67,7 @@ void UiSpine::Onstart() {
         SetPicture(ImageSpineFree.get(), SpineFreeOn);
         FreeSpine = true;
         if (ButtonFreeSpine) rewards::Breathe(ButtonFreeSpine->transform(), 1, 1.1f, *this);
-        SetLine(TextAvailable);
+        SetLine(eng::TextTable::Get(TextAvailable));
     }
     AdsSpine = rewards::VideoRewardIsLoaded() && setting->SpineAdsProcess == 0;
     SetPicture(ImageSpineAds.get(), AdsSpine ? SpineAdsOn : SpineAdsOff);

@@ -40,7 +40,7 @@ class UiSpine : public UiBase {
     eng::Ref<eng::Image> LightEffect;
     eng::Ref<eng::Canvas> UiMask;
     eng::Ref<eng::Text> TextTimeCountDown;
-    // Layout data: the availability line's shadow and its two texts.
+    // Layout data: the availability line's shadow and the text keys of its two lines.
     eng::Ref<eng::Text> TextTimeCountDownShadow;
     std::string TextComeBack, TextAvailable;
 
