@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/MissionController.h"
 #include "game/data/SaveFormat.h"
+#include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/rewards/MissionProcess.h"
 #include "tests/game/RewardsFixture.h"
 
@@ -110,15 +111,26 @@ TEST_F(MissionScreen, TheLastClaimedStepFinishesTheMissionForGood) {
 }
 
 TEST_F(MissionScreen, TheHomeBadgeLightsExactlyWhenAnActiveStepIsAtItsTarget) {
-    EXPECT_FALSE(game::UiMission::AnyReward());
+    auto badge = [this] {
+        ui().EventNotiCationMission();
+        return ui().NotificationMission->gameObject().activeSelf();
+    };
+    EXPECT_FALSE(badge());
     steps(5)[0].Progess = Target(5, 0) - 1;
-    EXPECT_FALSE(game::UiMission::AnyReward());
+    EXPECT_FALSE(badge());
     steps(5)[0].Progess = Target(5, 0);
-    EXPECT_TRUE(game::UiMission::AnyReward());
-    Open(missions());
+    EXPECT_TRUE(badge());
+
+    // Claimed from the home's own button, and back home: the badge goes out.
+    Click("ButtonMission");
+    Wait(1.5f);
+    ASSERT_TRUE(missions().shown());
     Claim(5);
     Wait(0.5f);
-    EXPECT_FALSE(game::UiMission::AnyReward());
+    Click("ButtonBack");
+    Wait(1);
+    EXPECT_FALSE(missions().shown());
+    EXPECT_FALSE(ui().NotificationMission->gameObject().activeSelf());
 }
 
 }  // namespace

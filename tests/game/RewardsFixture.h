@@ -7,7 +7,6 @@
 #include "engine/ui/Canvas.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
-#include "game/screens/rewards/DailyCalendar.h"
 #include "game/screens/rewards/UIDailyReward.h"
 #include "game/screens/rewards/UiMission.h"
 #include "game/screens/rewards/UiPackDaily.h"
@@ -38,11 +37,13 @@ class Home : public fighttest::Driven {
         Open(daily());
         EXPECT_EQ(Run("click CloseInter"), "ok");
     }
-    // The home arrival's new-day check; opens the daily reward when the day is new.
+    // The home arrival's new-day check; true when it opened the daily reward.
     bool ArriveHome() {
-        bool fresh = game::rewards::CheckNewDay(record());
-        if (fresh) OpenDaily();
-        return fresh;
+        ui().EventUiDailyReward();
+        Wait(1.5f);
+        if (!daily().shown()) return false;
+        EXPECT_EQ(Run("click CloseInter"), "ok");
+        return true;
     }
     void Wait(float seconds) { ASSERT_EQ(Run("wait " + std::to_string(seconds)), "ok"); }
     void Click(const std::string& name) { ASSERT_EQ(Run("click " + name), "ok") << name; }

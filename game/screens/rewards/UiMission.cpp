@@ -78,7 +78,10 @@ void UiMission::Close() {
     rewards::FadeThrough(
         [this] {
             UiBase::Close();
-            if (UiController* ui = UiController::Instance) ui->EffectTextOnStart();
+            if (UiController* ui = UiController::Instance) {
+                ui->EffectTextOnStart();
+                ui->EventNotiCationMission();
+            }
             rewards::SetFading(false);
         },
         0.2f);

@@ -34,6 +34,7 @@ class UiMission : public UiBase {
 
     // Some mission of the current record has an active step at its target: the home badge.
     static bool AnyReward();
+    bool HasNotice() const override { return AnyReward(); }
 
   private:
     void AnimationStart();

@@ -207,7 +207,10 @@ void UiSpine::Close() {
         [this] {
             UiBase::Close();
             if (UiMask) UiMask->SetEnabled(false);
-            if (UiController* ui = UiController::Instance) ui->BackUiHome();
+            if (UiController* ui = UiController::Instance) {
+                ui->CheckNotificationButton();
+                ui->BackUiHome();
+            }
             rewards::SetFading(false);
         },
         0.2f);
