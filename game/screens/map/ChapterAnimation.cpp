@@ -19,7 +19,7 @@
 #include "game/data/DataManager.h"
 #include "game/core/SoundController.h"
 #include "game/screens/menu/UiController.h"
-#include "game/world/Ground.h"
+#include "game/core/Ground.h"
 #include "game/world/Hazards.h"
 #include "game/world/SmartPool.h"
 
