@@ -279,6 +279,7 @@ void RegisterGame(eng::Application& app) {
     RegisterCoreComponents();
     RegisterWorldComponents();
     RegisterHudComponents();
+    RegisterRewardsComponents();
     RegisterFrontDoorComponents();
     RegisterShopComponents();
 

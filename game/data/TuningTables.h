@@ -139,6 +139,8 @@ struct DataDefault {
     std::vector<MissionDataDefault> Mission;
     std::vector<GiftDefault> Gift;
     std::vector<HpPlayer> Hp;
+    // The daily coin pack pays this many coins.
+    int PackCoinDaily = 200;
     bool operator==(const DataDefault&) const = default;
 };
 
@@ -254,7 +256,8 @@ struct FieldList<DataDefault> {
         std::make_tuple(SKYSHOT_FIELD(GameSetting), SKYSHOT_FIELD(DailyReward),
                         SKYSHOT_FIELD(SpineReward), SKYSHOT_FIELD(Guns), SKYSHOT_FIELD(LevelData),
                         SKYSHOT_FIELD(DataPlayer), SKYSHOT_FIELD(DailyMission),
-                        SKYSHOT_FIELD(Mission), SKYSHOT_FIELD(Gift), SKYSHOT_FIELD(Hp));
+                        SKYSHOT_FIELD(Mission), SKYSHOT_FIELD(Gift), SKYSHOT_FIELD(Hp),
+                        SKYSHOT_FIELD(PackCoinDaily));
 };
 
 }  // namespace game

@@ -22,5 +22,7 @@ void RegisterFrontDoorComponents();
 void RegisterTips();
 // The stores, their dialogs and the ad-reward store (shop/ShopRegistration.cpp).
 void RegisterShopComponents();
+// The daily screens' component types with their scene fields (rewards/RewardsRegistration.cpp).
+void RegisterRewardsComponents();
 
 }  // namespace game
