@@ -53,16 +53,6 @@ void StartLevel(int level, int chapter) {
 
 }  // namespace
 
-void Breathe(eng::Transform& button, const UiBase& screen) {
-    Kill(&button);
-    button.SetLocalScale({1, 1, 1});
-    Scale(button, 1.1f, 0.5f).SetEase(Ease::Linear).OnComplete([&button, &screen] {
-        Scale(button, 1, 0.5f).SetEase(Ease::Linear).OnComplete([&button, &screen] {
-            if (screen.shown()) Breathe(button, screen);
-        });
-    });
-}
-
 void NavMap::EndDrag(bool selected) {
     if (!ImageSideBar) return;
     // Every mark is first told it is not selected: the later call must win.
@@ -162,6 +152,8 @@ void UiMap::Onshow() {
     if (ButtonSelectMap) ButtonSelectMap->gameObject().SetActive(true);
     OnStart();
     Loadmaped = false;
+    for (auto* button : {&ButtonSelectMap, &ButtonHome})
+        if (*button) (*button)->Clicked = false;
     for (auto& page : ListParentMap)
         if (page) page->OnStart(*this);
     Click();
@@ -205,7 +197,7 @@ void UiMap::EventChangerPage() {
 }
 
 void UiMap::ButtonStartAnimation() {
-    if (ButtonSelectMap) Breathe(ButtonSelectMap->transform(), *this);
+    if (ButtonSelectMap) BreatheWhileShown(ButtonSelectMap->transform());
 }
 
 void UiMap::EventButtonSelectMap() {
@@ -246,6 +238,8 @@ void UiMapPopUp::Onshow() {
     if (ui) ui->OnFading = true;
     if (UiMap && UiMap->ButtonSelectMap) UiMap->ButtonSelectMap->gameObject().SetActive(false);
     LoadMaped = false;
+    for (auto* button : {&ButtonStart, &ButtonBack})
+        if (*button) (*button)->Clicked = false;
     if (!Setup) {
         Setup = true;
         if (ButtonBack) ButtonBack->SetUpEvent([this] { Close(); });
@@ -271,7 +265,7 @@ void UiMapPopUp::Onshow() {
         UiController* hub = UiController::Instance;
         auto opened = [this] {
             SetOn(ButtonStartObject, true);
-            if (ButtonStart) Breathe(ButtonStart->transform(), *this);
+            if (ButtonStart) BreatheWhileShown(ButtonStart->transform());
             if (UiController::Instance) UiController::Instance->OnFading = false;
         };
         if (hub)
