@@ -14,6 +14,7 @@
 #include "game/screens/map/UiMap.h"
 #include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/menu/UiButton.h"
+#include "game/screens/menu/UiExit.h"
 
 namespace game {
 
@@ -132,9 +133,30 @@ void RegisterEndGame() {
         .Field("SlideOutX", &E::SlideOutX);
 }
 
+void RegisterDialogs() {
+    Screen<UiExit>("UiExit")
+        .Field("ButtonExit", &UiExit::ButtonExit)
+        .Field("ButtonNo", &UiExit::ButtonNo)
+        .Field("Des", &UiExit::Des)
+        .Field("MainPanel", &UiExit::MainPanel)
+        .Field("BackgroundButton", &UiExit::BackgroundButton)
+        .Field("ExitDescription", &UiExit::ExitDescription)
+        .Field("ReturnToMenu", &UiExit::ReturnToMenu);
+    eng::RegisterComponent<ButtonRate>("ButtonRate")
+        .Field("Index", &ButtonRate::Index)
+        .Field("StarOn", &ButtonRate::StarOn)
+        .Field("BtnRate", &ButtonRate::BtnRate);
+    Screen<UiRate>("UiRate")
+        .Field("ImageMask", &UiRate::ImageMask)
+        .Field("MainBackground", &UiRate::MainBackground)
+        .Field("BtnClose", &UiRate::BtnClose)
+        .Field("ListButtonrate", &UiRate::ListButtonrate);
+}
+
 }  // namespace
 
 void RegisterFrontDoorComponents() {
+    RegisterDialogs();
     RegisterHome();
     RegisterMap();
     RegisterEndGame();
