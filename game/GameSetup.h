@@ -1,4 +1,6 @@
 #pragma once
+#include "game/core/Register.h"
+#include "game/screens/Register.h"
 
 namespace eng {
 class Application;
@@ -11,16 +13,12 @@ namespace game {
 // and the driver's game commands. The program's setup step (Application::Main).
 void RegisterGame(eng::Application& app);
 
+// Connects the interfaces a lower floor calls to the higher floor that implements them: the
+// run's RunScreens to the screens. RegisterGame does it first; a program or test that builds its
+// scenes by hand calls it itself.
+void ConnectFloors();
+
 // The component types of the fight's conductor, touch input, camera and screens.
 void RegisterFightComponents();
-// The driver's `start` and `shoot` commands and the fight's members of `state`.
-void RegisterFightCommands(eng::Application& app);
-
-// Registration of the other parts of the fight, each next to its classes:
-void RegisterCoreComponents();       // hero, gun, bullets (game/core/CoreRegistration.cpp)
-void RegisterWorldComponents();      // grounds, enemies (game/world/GroundRegistration.cpp)
-void RegisterHudComponents();        // the HUD (game/screens/ingame/HudRegistration.cpp)
-void RegisterFrontDoorComponents();  // home badges, map, chapter scene, end of game, exit, rate
-                                     // (game/screens/map/FrontDoorRegistration.cpp)
 
 }  // namespace game

@@ -33,7 +33,7 @@ class EndGame : public fighttest::Driven {
         play().IndexMap = played;
         play().GameMode = game::GameMode::Level;
         hero().Hp = hp;
-        game::Hud()->TotalHpPlayer = 100;
+        ui().UiHeartBar->TotalHpPlayer = 100;
         end().Win = true;
         end().Onshow();
         app.RunFrames(90);

@@ -12,17 +12,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
-#include "game/core/GameManager.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
 #include "game/data/Constants.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/menu/Caption.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
@@ -171,7 +171,8 @@ void UiEndGame::ApplyWin() {
         if (played >= 0 && played < int(record.levelDatas.size()))
             record.levelDatas[size_t(played)].Status = LevelStatus::Unlock;
     }
-    const int total = Hud() ? Hud()->TotalHpPlayer : 0;
+    UiController* ui = UiController::Instance;
+    const int total = ui && ui->UiHeartBar ? ui->UiHeartBar->TotalHpPlayer : 0;
     const int hp = play->PlayerController ? play->PlayerController->Hp : 0;
     const int stars = StarsFor(hp, total);
     if (played >= 1 && played <= int(record.levelDatas.size())) {

@@ -8,25 +8,26 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
+#include "game/core/TextTakeDamgeEffect.h"
 #include "game/data/DataManager.h"
 #include "game/platform/MineSDKManager.h"
-#include "game/screens/ingame/UiBulletEffect.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/menu/UiTutorial.h"
 #include "game/world/EffectController.h"
-#include "game/world/EnemyController.h"
 #include "game/world/Scenery.h"
 #include "game/world/SmartPool.h"
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/world/UiBulletEffect.h"
 
 namespace game {
 
@@ -141,11 +142,11 @@ void UiHeartBar::Onshow() {
     }
     SetCanvas(true);
     if (Endless()) {
-        SetPair(TextLevel.get(), TextLevelShadow.get(), "无尽模式");
+        SetPair(TextLevel.get(), TextLevelShadow.get(), eng::TextTable::Get("Hud.Endless"));
         InfoLevel();
     } else {
         int level = Play() ? Play()->IndexMap : 1;
-        SetPair(TextLevel.get(), TextLevelShadow.get(), "ROUND " + std::to_string(level) + "/16");
+        SetPair(TextLevel.get(), TextLevelShadow.get(), eng::TextTable::Format("Hud.Round", level));
     }
     if (data) SetPair(TextBest.get(), TextBestShadow.get(), std::to_string(data->Data().BestSore));
     if (TextTabToStart) {
@@ -181,7 +182,12 @@ void UiHeartBar::OnPooling() {
         ImageHeartPlayer->transform().SetLocalScale({1, 1, 1});
     }
     if (ImageBoss) Kill(&ImageBoss->transform());
-    if (ImageHeartBarPlayerFill) ImageHeartBarPlayerFill->SetFillAmount(1);
+    // A full bar is a healthy bar, whatever colour the last run's death left on it.
+    if (ImageHeartBarPlayerFill) {
+        ImageHeartBarPlayerFill->SetFillAmount(1);
+        ImageHeartBarPlayerFill->color = HightHpColor;
+    }
+    if (ImageHeartBarEnemyFill) ImageHeartBarEnemyFill->color = HightHpColor;
     if (ImageHeartPlayerFill) ImageHeartPlayerFill->SetFillAmount(0);
     if (ParentEffect) {
         for (eng::Transform* child : ParentEffect->children())
@@ -220,6 +226,7 @@ void UiHeartBar::FillHpPlayerRevivalEndless() {
     if (!ImageHeartBarPlayerFill) return;
     Kill(ImageHeartBarPlayerFill.get());
     ImageHeartBarPlayerFill->SetFillAmount(1);
+    ImageHeartBarPlayerFill->color = HightHpColor;
 }
 
 void UiHeartBar::FillHeartHp(int count) {
@@ -289,7 +296,7 @@ void UiHeartBar::EffectTextCoin() {
 }
 
 void UiHeartBar::EffectTextEnemy(bool boss) {
-    NameTitle = boss ? "BOSS" : "敌人";
+    NameTitle = eng::TextTable::Get(boss ? "Hud.Boss" : "Hud.Enemy");
     if (!TextEnemyShadow) {
         SetPair(TextEnemy.get(), nullptr, NameTitle);
         return;
@@ -325,14 +332,15 @@ void UiHeartBar::EffectTextCreep(bool /*show*/) {
             ImageBossName->SetEnabled(true);
             ColorTo(*ImageBossName, WithAlpha(kWhite, 0.7f), 0.5f);
         }
-        SetPair(TextCreepLive.get(), textCrerpLiveShadow.get(), "Boss");
+        SetPair(TextCreepLive.get(), textCrerpLiveShadow.get(),
+                eng::TextTable::Get("Hud.BossCounter"));
         if (levels && !levels->empty()) BossType = (*levels)[size_t(row(IndexBoss))].Boss.Type;
         ShowBossPortrait();
     } else {
         if (TextCreepLive) TextCreepLive->color = kWhite;
         if (ImageBossName) ImageBossName->SetEnabled(false);
         SetPair(TextCreepLive.get(), textCrerpLiveShadow.get(),
-                std::to_string(killed) + "/" + std::to_string(TotalCreepOnLevel) + " 敌人");
+                eng::TextTable::Format("Hud.EnemyCounter", killed, TotalCreepOnLevel));
     }
     if (textCrerpLiveShadow)
         PunchScale(textCrerpLiveShadow->transform(), {0.2f, 0.2f, 0}, 0.3f, 10, 1);
@@ -358,7 +366,8 @@ void UiHeartBar::EffectTextHeadShoot() {
         PosTextHeadShoot = play->EnemySpaw->transform().position() + eng::Vec3{0, 2, 0};
     if (SoundController* sound = Sound()) sound->PlayAudioHeadShot(sound->Headshot);
     if (play && play->TotalHeadShoot != 3 && StatusEffect)
-        StatusEffect->MissEffect(PosTextHeadShoot, "爆头 X" + std::to_string(play->TotalHeadShoot));
+        StatusEffect->MissEffect(PosTextHeadShoot,
+                                 eng::TextTable::Format("Hud.Headshot", play->TotalHeadShoot));
 }
 
 void UiHeartBar::CheckInfo() {

@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
-#include "game/GameSetup.h"
+#include "game/screens/Register.h"
 #include "game/screens/ingame/UiEndGame.h"
 #include "game/screens/map/ChapterAnimation.h"
 #include "game/screens/map/UiMap.h"
