@@ -110,11 +110,11 @@ void UiEndGame::Onshow() {
         if (play && play->EffectController)
             play->EffectController->EventEffectVictory(play->CameraTf.get());
         if (SoundController* sound = Sound()) sound->PlayAudioWin();
-        SetText(TextButtonNext, NextCaption);
+        SetText(TextButtonNext, Words(NextCaption));
         ApplyWin();
     } else {
         SetOn(Light, false);
-        SetText(TextButtonNext, RetryCaption);
+        SetText(TextButtonNext, Words(RetryCaption));
         SetOn(StarParent, endless);
         if (endless) {
             SetOn(Light, true);
@@ -217,7 +217,7 @@ void UiEndGame::FillTexts() {
                                : play->GameMode == GameMode::Endless ? BattelEnd
                                                                      : fail;
     for (auto* t : {&TextTitle, &TextTitleShadow, &TextTitleShadow_1})
-        SetText(*t, title);
+        SetText(*t, Words(title));
     eng::tween::Target self(&gameObject());
     Value(
         0, float(record.BestSore), 1,

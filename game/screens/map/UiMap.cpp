@@ -192,7 +192,7 @@ void UiMap::EventChangerPage() {
     if (page >= 0 && page < int(ListNavMap.size()) && ListNavMap[size_t(page)])
         ListNavMap[size_t(page)]->EndDrag(true);
     if (TextChapter && page >= 0 && page < int(PageTitles.size()))
-        TextChapter->text = PageTitles[size_t(page)];
+        TextChapter->text = Words(PageTitles[size_t(page)]);
     Click();
 }
 

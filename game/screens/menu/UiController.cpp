@@ -14,11 +14,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextTable.h"
 #include "engine/ui/UiTweens.h"
-#include "game/data/GameManager.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
+#include "game/data/GameManager.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/UiEndGame.h"
@@ -208,7 +208,7 @@ void UiController::OnEventChapterChanger() {
     for (size_t i = 0; i < ListParentChapter.size(); ++i)
         if (ListParentChapter[i]) ListParentChapter[i]->EndDrag(int(i) == p);
     if (const std::string* title = Captions.PageTitle(p))
-        SetPair(TextChapter, TextChapterShadow, *title);
+        SetPair(TextChapter, TextChapterShadow, Words(*title));
 }
 
 ChapterAnimation* UiController::CurrentChapterAnimation() const {

@@ -15,6 +15,7 @@
 #include "game/data/Constants.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
+#include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
@@ -72,7 +73,7 @@ void UiExit::Onshow() {
     UiBase::Onshow();
     PanelShown(MainPanel, false);
     if (BackgroundButton) BackgroundButton->color = {0, 0, 0, 0};
-    if (Des) Des->text = Running() ? ReturnToMenu : ExitDescription;
+    if (Des) Des->text = Words(Running() ? ReturnToMenu : ExitDescription);
     auto frozen = [] {
         // Everything time-driven stops, so a run resumes exactly where it was.
         eng::Time::timeScale = 0;
