@@ -20,6 +20,7 @@
 #include "game/data/EnumNames.h"
 #include "game/data/GameManager.h"
 #include "game/platform/ChannelSdkClient.h"
+#include "game/data/StoredIndex.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/UiEndGame.h"
 #include "game/screens/ingame/UiHeartBar.h"
