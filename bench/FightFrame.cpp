@@ -81,13 +81,18 @@ class Game {
                 return true;
         return false;
     }
-    // Ends the run as a player does: a finished run rests in EndGame until the HUD's home
-    // button is pressed. Its fade takes a moment (a second press starts it again), and the
-    // button may be hidden while the camera moves, so a press is repeated only after a wait.
+    // Ends the run as a player does: a finished run rests in EndGame until a home button is
+    // pressed, the end screen's once it is up (its ads closed first), else the HUD's. Its fade
+    // takes a moment (a second press starts it again), and the button may be hidden while the
+    // camera moves or the screen slides in, so a press is repeated only after a wait.
     bool GoHome() {
         auto* play = game::GamePlayController::Instance;
         for (int i = 0; i < 20 && !AtHome(); ++i) {
-            if (play->GameState == game::GameState::EndGame) Run("click HomeUiButton");
+            if (play->GameState == game::GameState::EndGame) {
+                Run("click CloseBigNative");
+                Run("click CloseInter");
+                if (Run("click UiEndGame/ButtonHome") != "ok") Run("click HomeUiButton");
+            }
             RunUntil([this] { return AtHome(); }, 3);
         }
         return AtHome();

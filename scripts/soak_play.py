@@ -23,6 +23,7 @@ from soak_driver import DriverDied, Session, edit_record, prepare_data_dir  # no
 FPS = 60
 POLL = "wait 0.25"  # between looks at the state while bullets fly and the camera moves
 HOME_BUTTON = "HomeUiButton"
+END_HOME_BUTTON = "UiEndGame/ButtonHome"
 GUNS = 32  # the record's gun list
 
 
@@ -200,8 +201,14 @@ class Run:
     def leave(self):
         # The HUD's home button fades the screen out, then goes home; the fight may be mid-move
         # (the button hidden), so a press that finds no visible button is tried again later.
+        # Once the end screen is up, its own home button leads home (its ads closed first).
         for _ in range(40):
-            answer = self.s.send("click " + HOME_BUTTON)
+            button = HOME_BUTTON
+            if "UiEndGame" in (self.s.state().get("screens") or []):
+                for closer in ("CloseBigNative", "CloseInter"):
+                    self.s.send("click " + closer)
+                button = END_HOME_BUTTON
+            answer = self.s.send("click " + button)
             if answer == "ok":
                 return
             if not answer.startswith("error: "):
@@ -214,6 +221,10 @@ class Run:
         for _ in range(int(30 * 4)):
             state = self.s.state()
             self.note(state)
+            # A press on the HUD's home button just before the end screen came up goes
+            # unheard (the screen's own transition runs); the end screen's button then leads home.
+            if "UiEndGame" in (state.get("screens") or []) and not at_home(state):
+                self.leave()
             if at_home(state):
                 self.result["seconds"] = round(game_seconds(state, t0), 1)
                 if self.result["outcome"] is None:

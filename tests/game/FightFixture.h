@@ -145,6 +145,14 @@ class Driven : public ::testing::Test {
         }
         return until(State());
     }
+    // From the end-of-game screen home, as a player does once its buttons have slid in: the ad
+    // placeholders it opens are closed first.
+    std::string LeaveEndGame(const std::string& button = "UiEndGame/ButtonHome") {
+        app.RunFrames(60);
+        Run("click CloseBigNative");
+        Run("click CloseInter");
+        return Run("click " + button);
+    }
     int Lamps() {
         auto& backend = static_cast<eng::NullAudioBackend&>(eng::AudioBackend::Current());
         return backend.channel(play().SoundController->AudioLamp->channel())->playCount;

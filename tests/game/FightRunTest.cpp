@@ -78,7 +78,7 @@ TEST_F(FightRun, ABodyHitThatDoesNotKillSendsTheHeroAcrossAndTheEnemyOn) {
 }
 
 // A miss, or no shot before the timer runs out: the enemy fires back and the hero dies; the run
-// rests until its screens exist, and the HUD's home button leads home.
+// rests in EndGame under the end screen, whose home button leads home.
 void LoseTheRun(Driven& t, bool byTimer) {
     ASSERT_TRUE(t.Begin());
     t.hero().Gun->TotalBullet = 1;
@@ -89,7 +89,7 @@ void LoseTheRun(Driven& t, bool byTimer) {
     EXPECT_EQ(t.State()["hero"]["DieState"], "Died");
     t.app.RunFrames(120);
     EXPECT_EQ(t.State()["GameState"], "EndGame");
-    ASSERT_EQ(t.Run("click HomeUiButton"), "ok");
+    ASSERT_EQ(t.LeaveEndGame(), "ok");
     ASSERT_TRUE(t.WaitFor([](const Json& s) { return s["GameState"] == "Idle"; }, 3));
     EXPECT_EQ(t.State()["grounds"], 0);
 }

@@ -9,10 +9,12 @@
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
 #include "game/screens/Register.h"
+#include "game/screens/ingame/UiEndGame.h"
 #include "game/screens/map/ChapterAnimation.h"
 #include "game/screens/map/UiMap.h"
 #include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/menu/UiButton.h"
+#include "game/screens/menu/UiExit.h"
 
 namespace game {
 
@@ -89,11 +91,75 @@ void RegisterMap() {
         .Field("ProcessFormat", &UiMapPopUp::ProcessFormat);
 }
 
+void RegisterEndGame() {
+    using E = UiEndGame;
+    Screen<E>("UiEndGame")
+        .Field("ButtonHome", &E::ButtonHome)
+        .Field("ButtonNext", &E::ButtonNext)
+        .Field("ButtonX2Reward", &E::ButtonX2Reward)
+        .Field("ButtonShare", &E::ButtonShare)
+        .Field("ButtonhomeRec", &E::ButtonhomeRec)
+        .Field("ButtonNextRec", &E::ButtonNextRec)
+        .Field("Buttonx2RewardRec", &E::Buttonx2RewardRec)
+        .Field("ButtonShareRec", &E::ButtonShareRec)
+        .Field("TextButtonNext", &E::TextButtonNext)
+        .Field("Mask", &E::Mask)
+        .Field("UIMask", &E::UIMask)
+        .Field("TextTitle", &E::TextTitle)
+        .Field("TextTitleShadow", &E::TextTitleShadow)
+        .Field("TextTitleShadow_1", &E::TextTitleShadow_1)
+        .Field("TextBestScore", &E::TextBestScore)
+        .Field("TextCoin", &E::TextCoin)
+        .Field("TextScore", &E::TextScore)
+        .Field("TextLevel", &E::TextLevel)
+        .Field("TextChapter", &E::TextChapter)
+        .Field("TextChapterProcess", &E::TextChapterProcess)
+        .Field("Info", &E::Info)
+        .Field("Light", &E::Light)
+        .Field("ListStar", &E::ListStar)
+        .Field("StarParent", &E::StarParent)
+        .Field("MainPanel", &E::MainPanel)
+        .Field("MainRec", &E::MainRec)
+        .Field("victory", &E::victory)
+        .Field("fail", &E::fail)
+        .Field("BattelEnd", &E::BattelEnd)
+        .Field("NextCaption", &E::NextCaption)
+        .Field("RetryCaption", &E::RetryCaption)
+        .Field("CoinFormat", &E::CoinFormat)
+        .Field("ChapterFormat", &E::ChapterFormat)
+        .Field("ProcessFormat", &E::ProcessFormat)
+        .Field("LevelFormat", &E::LevelFormat)
+        .Field("SlideInX", &E::SlideInX)
+        .Field("SlideOutX", &E::SlideOutX);
+}
+
+void RegisterDialogs() {
+    Screen<UiExit>("UiExit")
+        .Field("ButtonExit", &UiExit::ButtonExit)
+        .Field("ButtonNo", &UiExit::ButtonNo)
+        .Field("Des", &UiExit::Des)
+        .Field("MainPanel", &UiExit::MainPanel)
+        .Field("BackgroundButton", &UiExit::BackgroundButton)
+        .Field("ExitDescription", &UiExit::ExitDescription)
+        .Field("ReturnToMenu", &UiExit::ReturnToMenu);
+    eng::RegisterComponent<ButtonRate>("ButtonRate")
+        .Field("Index", &ButtonRate::Index)
+        .Field("StarOn", &ButtonRate::StarOn)
+        .Field("BtnRate", &ButtonRate::BtnRate);
+    Screen<UiRate>("UiRate")
+        .Field("ImageMask", &UiRate::ImageMask)
+        .Field("MainBackground", &UiRate::MainBackground)
+        .Field("BtnClose", &UiRate::BtnClose)
+        .Field("ListButtonrate", &UiRate::ListButtonrate);
+}
+
 }  // namespace
 
 void RegisterFrontDoorComponents() {
+    RegisterDialogs();
     RegisterHome();
     RegisterMap();
+    RegisterEndGame();
 }
 
 }  // namespace game

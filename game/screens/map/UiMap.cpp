@@ -11,10 +11,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/menu/Caption.h"
-#include "game/core/SoundController.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/menu/UiTutorial.h"
@@ -52,16 +52,6 @@ void StartLevel(int level, int chapter) {
 }
 
 }  // namespace
-
-void Breathe(eng::Transform& button, const UiBase& screen) {
-    Kill(&button);
-    button.SetLocalScale({1, 1, 1});
-    Scale(button, 1.1f, 0.5f).SetEase(Ease::Linear).OnComplete([&button, &screen] {
-        Scale(button, 1, 0.5f).SetEase(Ease::Linear).OnComplete([&button, &screen] {
-            if (screen.shown()) Breathe(button, screen);
-        });
-    });
-}
 
 void NavMap::EndDrag(bool selected) {
     if (!ImageSideBar) return;
@@ -162,6 +152,8 @@ void UiMap::Onshow() {
     if (ButtonSelectMap) ButtonSelectMap->gameObject().SetActive(true);
     OnStart();
     Loadmaped = false;
+    for (auto* button : {&ButtonSelectMap, &ButtonHome})
+        if (*button) (*button)->Clicked = false;
     for (auto& page : ListParentMap)
         if (page) page->OnStart(*this);
     Click();
@@ -200,12 +192,12 @@ void UiMap::EventChangerPage() {
     if (page >= 0 && page < int(ListNavMap.size()) && ListNavMap[size_t(page)])
         ListNavMap[size_t(page)]->EndDrag(true);
     if (TextChapter && page >= 0 && page < int(PageTitles.size()))
-        TextChapter->text = PageTitles[size_t(page)];
+        TextChapter->text = Words(PageTitles[size_t(page)]);
     Click();
 }
 
 void UiMap::ButtonStartAnimation() {
-    if (ButtonSelectMap) Breathe(ButtonSelectMap->transform(), *this);
+    if (ButtonSelectMap) BreatheWhileShown(ButtonSelectMap->transform());
 }
 
 void UiMap::EventButtonSelectMap() {
@@ -246,6 +238,8 @@ void UiMapPopUp::Onshow() {
     if (ui) ui->OnFading = true;
     if (UiMap && UiMap->ButtonSelectMap) UiMap->ButtonSelectMap->gameObject().SetActive(false);
     LoadMaped = false;
+    for (auto* button : {&ButtonStart, &ButtonBack})
+        if (*button) (*button)->Clicked = false;
     if (!Setup) {
         Setup = true;
         if (ButtonBack) ButtonBack->SetUpEvent([this] { Close(); });
@@ -271,7 +265,7 @@ void UiMapPopUp::Onshow() {
         UiController* hub = UiController::Instance;
         auto opened = [this] {
             SetOn(ButtonStartObject, true);
-            if (ButtonStart) Breathe(ButtonStart->transform(), *this);
+            if (ButtonStart) BreatheWhileShown(ButtonStart->transform());
             if (UiController::Instance) UiController::Instance->OnFading = false;
         };
         if (hub)

@@ -140,7 +140,4 @@ class UiMapPopUp : public UiBase {
     void Deactive();
 };
 
-// A pulse on a button while its screen's canvas is on: up to 1.1 and back, half a second each.
-void Breathe(eng::Transform& button, const UiBase& screen);
-
 }  // namespace game

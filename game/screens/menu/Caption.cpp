@@ -1,8 +1,15 @@
 #include "game/screens/menu/Caption.h"
 
+#include "engine/ui/TextTable.h"
+
 namespace game {
 
-std::string Caption(std::string_view format, long long value, long long second) {
+std::string Words(std::string_view keyOrText) {
+    return eng::TextTable::Has(keyOrText) ? eng::TextTable::Get(keyOrText) : std::string(keyOrText);
+}
+
+std::string Caption(std::string_view key, long long value, long long second) {
+    const std::string format = Words(key);
     std::string out;
     out.reserve(format.size() + 8);
     for (size_t i = 0; i < format.size(); ++i) {

@@ -7,9 +7,12 @@
 
 namespace game {
 
-// A caption with numbers in it: every "{0}" of the format becomes the value, every "{1}" the
-// second one.
+// A caption with numbers in it: every "{0}" of the pattern becomes the value, every "{1}" the
+// second one. The pattern is the text table's entry when `format` is one of its keys (scene data
+// names keys), else `format` itself.
 std::string Caption(std::string_view format, long long value, long long second = 0);
+// A worded text of the scene data: the text table's entry for a key, else the words as given.
+std::string Words(std::string_view keyOrText);
 
 // The home screen's worded texts, from the scene: level, best score, chapter and its progress
 // ("{0}" stands for the number), and one title per pager page.

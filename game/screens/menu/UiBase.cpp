@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/object/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "game/screens/menu/UiController.h"
 
@@ -18,6 +20,17 @@ void UiBase::Close() {
     if (UiController::Instance && !UiController::Instance->CurrentUi.empty())
         UiController::Instance->CurrentUi.pop_back();
     if (UiCanvans) UiCanvans->SetEnabled(false);
+}
+
+void UiBase::BreatheWhileShown(eng::Transform& button) const {
+    using namespace eng::tween;
+    Kill(&button);
+    button.SetLocalScale({1, 1, 1});
+    Scale(button, 1.1f, 0.5f).SetEase(Ease::Linear).OnComplete([this, &button] {
+        Scale(button, 1, 0.5f).SetEase(Ease::Linear).OnComplete([this, &button] {
+            if (shown()) BreatheWhileShown(button);
+        });
+    });
 }
 
 bool UiBase::shown() const {

@@ -5,6 +5,7 @@
 namespace eng {
 class Button;
 class Canvas;
+class Transform;
 }  // namespace eng
 
 namespace game {
@@ -24,6 +25,9 @@ class UiBase : public eng::Component {
     // Something on this screen waits for the player (an unlockable gun, a mission reward): the
     // badge on the home button that opens it lights up.
     virtual bool HasNotice() const { return false; }
+    // A button that breathes while this screen's canvas is on: up to 1.1 and back, half a second
+    // each way.
+    void BreatheWhileShown(eng::Transform& button) const;
 };
 
 }  // namespace game

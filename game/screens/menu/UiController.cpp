@@ -22,6 +22,7 @@
 #include "game/platform/ChannelSdkClient.h"
 #include "game/data/StoredIndex.h"
 #include "game/platform/MineSDKManager.h"
+#include "game/screens/ingame/UiEndGame.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/map/ChapterAnimation.h"
@@ -214,7 +215,7 @@ void UiController::OnEventChapterChanger() {
     for (size_t i = 0; i < ListParentChapter.size(); ++i)
         if (ListParentChapter[i]) ListParentChapter[i]->EndDrag(int(i) == p);
     if (const std::string* title = Captions.PageTitle(p))
-        SetPair(TextChapter, TextChapterShadow, *title);
+        SetPair(TextChapter, TextChapterShadow, Words(*title));
 }
 
 ChapterAnimation* UiController::CurrentChapterAnimation() const {
@@ -506,19 +507,32 @@ void UiController::BackUiHome() {
     DeactiveUi(true);
     Onstart();
     EffectTextOnStart();
+    if (UiEndGame && UiEndGame->shown()) UiEndGame->Close();
     CurrentUi.clear();
     if (ChapterPager) ChapterPager->SetEnabled(true);
     CheckChapterStart();
 }
 
+bool UiController::RunStillEnding() const {
+    // The HUD's home button pressed while the hero fell: the player chose to leave, so no end
+    // screen (nor its ads) may come up over the home screen the fade is bringing.
+    GamePlayController* play = GamePlayController::Instance;
+    return !OnFading && play && play->GameState == GameState::EndGame;
+}
+
 void UiController::EventUiDefailt() {
+    if (!RunStillEnding()) return;
+    if (auto* end = dynamic_cast<game::UiEndGame*>(UiEndGame.get())) end->Win = false;
     MineSDKManager::Instance().HidenBanner();
-    // The revival offer and the end screen take over once they exist; until then a lost run
-    // rests in EndGame and the HUD's home button leads home.
+    // The revival offer takes the loss first once it exists (its screen decides whether it was
+    // already shown in this run); until then the end screen opens at once.
     if (UiEndGame) UiEndGame->Onshow();
 }
 
 void UiController::EventUiVictory() {
+    if (!RunStillEnding()) return;
+    // The boss's death reports the win here, so the end screen learns it with the hand-off.
+    if (auto* end = dynamic_cast<game::UiEndGame*>(UiEndGame.get())) end->Win = true;
     if (UiLevelUnlock) {
         UiLevelUnlock->Onshow();
         return;

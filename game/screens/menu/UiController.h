@@ -124,6 +124,8 @@ class UiController : public eng::Component {
     void BlackPointOfLoad();
     // The play button's action while the chapter map screen is not there: the player's level.
     void StartCurrentLevel();
+    // The run is still at its end (not left by the HUD's home button meanwhile).
+    bool RunStillEnding() const;
     // The daily button's day number, from the record's daily-reward list.
     void EffectTextDaily();
     // The chapter animation of the pager's current page, or null.

@@ -1,0 +1,96 @@
+// The home screen with its live chapter scene (the hero walking, twirling and firing on a copy of
+// the current ground, the badges wiggling):
+// - BM_HomeFrame: one frame at rest on the home screen (update, tweens, layout), with and
+//   without the 1080 x 1920 software draw; heap allocations per frame as a counter.
+// - BM_StartToHome: a fresh application to its first interactive home frame (the fade-in's
+//   first frame).
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "bench/AllocCounter.h"
+#include "engine/app/Application.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "game/GameSetup.h"
+#include "game/data/DataManager.h"
+#include "game/platform/ChannelSdkClient.h"
+#include "game/platform/DeskSdkClient.h"
+#include "game/platform/GlobalObject.h"
+#include "game/platform/PlatformScene.h"
+#include "game/screens/menu/UiController.h"
+
+namespace {
+
+eng::Options Headless() {
+    eng::Options o;
+    o.headless = true;
+    o.screenWidth = 1080;
+    o.screenHeight = 1920;
+    o.seed = 7;
+    o.clock = eng::DateTime{2026, 12, 23, 8, 30, 0};
+    return o;
+}
+
+struct Home {
+    Home() : app(Headless()) {
+        game::GlobalObjectBase::ReleaseAll();
+        game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
+        game::RegisterGame(app);
+        if (!app.LoadScene("game")) std::abort();
+    }
+    ~Home() {
+        game::SetPlatformScene(nullptr);
+        eng::Resources::Clear();
+        eng::Resources::SetScene(nullptr);
+    }
+    eng::Application app;
+};
+
+void BM_HomeFrame(benchmark::State& state) {
+    Home h;
+    // Past the tutorial, home again, and a full walk-and-shoot loop so every pool and cache is
+    // warm.
+    game::DataManager::Instance->Data().GameSetting.TutorialCOmplete = true;
+    game::UiController::Instance->BackUiHome();
+    h.app.RunFrames(60 * 15);
+    const bool draw = state.range(0) != 0;
+    eng::Renderer* renderer = h.app.renderer();
+    if (draw && !renderer) {
+        state.SkipWithError("no renderer");
+        return;
+    }
+    if (draw)
+        for (int i = 0; i < 10; ++i)
+            renderer->Render(h.app.scene());
+    uint64_t allocations = 0;
+    int64_t frames = 0;
+    for (auto _ : state) {
+        const uint64_t before = bench::AllocationCount();
+        h.app.RunFrame();
+        if (draw) renderer->Render(h.app.scene());
+        allocations += bench::AllocationCount() - before;
+        ++frames;
+    }
+    state.counters["allocs/frame"] = double(allocations) / double(frames);
+}
+BENCHMARK(BM_HomeFrame)->ArgName("draw")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void BM_StartToHome(benchmark::State& state) {
+    for (auto _ : state) {
+        Home h;
+        // The home screen takes presses once its fade-in begins.
+        while (!game::UiController::Instance || !game::UiController::Instance->CanvasUiHome ||
+               !game::UiController::Instance->CanvasUiHome->IsShown())
+            h.app.RunFrame();
+        h.app.RunFrame();
+        if (h.app.renderer()) h.app.renderer()->Render(h.app.scene());
+    }
+}
+BENCHMARK(BM_StartToHome)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+BENCHMARK_MAIN();
