@@ -107,8 +107,12 @@ class Run:
     def close_popups(self):
         # The home may greet the player with a screen of its own (the daily reward on a new
         # day): the back key closes it, as a player would.
+        # The desk SDK's ad placeholders that came with it are closed first.
         for _ in range(8):
             state = self.s.state()
+            if "ADManager" in (state.get("screens") or []):
+                for closer in ("CloseBigNative", "CloseInter"):
+                    self.s.send("click " + closer)
             if not state.get("stack"):
                 return
             self.ok("key back")

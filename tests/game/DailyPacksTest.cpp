@@ -82,6 +82,7 @@ TEST_F(DailyPacks, AnEndlessGameCountsCoinsOnceEvenWithThePack) {
 TEST_F(DailyPacks, ANewDayOffersAllThreeAgain) {
     game::GameSetting& setting = record().GameSetting;
     setting.FistPlay = true;
+    game::DataManager::Instance->SaveTimeQuit();  // the day the player was last home
     setting.PackCoinDaily = setting.PackSpineDaily = setting.PackX2coinDaily = true;
     ASSERT_EQ(Run("clock +1d"), "ok");
     ASSERT_TRUE(ArriveHome());

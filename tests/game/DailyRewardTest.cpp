@@ -137,6 +137,7 @@ TEST_F(DailyReward, AfterTheSeventhDayTheWeekStartsAgainWithNoMarks) {
     EXPECT_EQ(daily().ImageDaily[6]->sprite, daily().Day7On);
     Click("ButtonReward");
     Wait(1);
+    game::DataManager::Instance->SaveTimeQuit();  // the day the player was last home
 
     ASSERT_EQ(Run("clock +1d"), "ok");
     ASSERT_TRUE(ArriveHome());

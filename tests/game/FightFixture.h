@@ -94,6 +94,12 @@ class Driven : public ::testing::Test {
         ASSERT_TRUE(app.LoadScene("game"));
         app.RunFrames(40);  // the home screen's fade-in
         if (pastTutorial) record().GameSetting.TutorialCOmplete = true;
+        // A player who has been home before today: no daily reward greets the next home
+        // arrival. The daily screens' tests meet the greeting themselves.
+        if (pastTutorial && greetedToday) {
+            record().GameSetting.FistPlay = true;
+            game::DataManager::Instance->SaveTimeQuit();
+        }
     }
     void TearDown() override {
         game::SetPlatformScene(nullptr);
@@ -160,6 +166,7 @@ class Driven : public ::testing::Test {
 
     eng::Application app;
     bool pastTutorial = true;
+    bool greetedToday = true;
 };
 
 }  // namespace fighttest

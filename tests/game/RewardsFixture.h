@@ -18,6 +18,7 @@ namespace rewardstest {
 
 class Home : public fighttest::Driven {
   protected:
+    Home() { greetedToday = false; }  // these tests are about the home's greeting
     game::UiController& ui() { return *game::UiController::Instance; }
     game::UIDailyReward& daily() {
         return *static_cast<game::UIDailyReward*>(ui().UIDailyReward.get());

@@ -21,6 +21,9 @@ class Shop : public fighttest::Driven {
         Driven::SetUp();
         // The stores ask for an interstitial on opening; the desk SDK's panel would cover them.
         ASSERT_EQ(Run("sdk inter off"), "ok");
+        // A player who has been home before: no daily reward greets the next home arrival.
+        record().GameSetting.FistPlay = true;
+        game::DataManager::Instance->SaveTimeQuit();
     }
     game::UiController& ui() { return *game::UiController::Instance; }
     game::UIGunStore& guns() { return *dynamic_cast<game::UIGunStore*>(ui().UIGunStore.get()); }

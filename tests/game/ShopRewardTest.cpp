@@ -93,6 +93,10 @@ TEST_F(RewardStore, TheDailyCapRefusesTheThirdPackOfTheDayAndANewDateLiftsIt) {
         EXPECT_EQ(State()["tip"].is_null(), c.allowed);
         ASSERT_EQ(Click("UiStore/ButtonBack"), "ok");
         Wait(0.5f);
+        if (!State()["stack"].empty()) {  // a new day's home greets with the daily reward
+            ASSERT_EQ(Run("key back"), "ok");
+            Wait(0.5f);
+        }
         for (const char* key : {"EverydayNum0", "EverydayDay0"})
             eng::Preferences::Current().DeleteKey(key);
     }
