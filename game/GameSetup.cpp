@@ -21,6 +21,7 @@
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/SoundController.h"
+#include "game/screens/Register.h"
 #include "game/data/DataCommands.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
@@ -31,9 +32,11 @@
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
-#include "game/screens/Register.h"
+#include "game/screens/RunScreensLink.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
+#include "game/screens/map/ChapterAnimation.h"
+#include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -159,11 +162,23 @@ void RegisterScreens() {
         .Field("ChapterPager", &U::ChapterPager)
         .Field("ImageMaskLock", &U::ImageMaskLock)
         .Field("IconLock", &U::IconLock)
+        .Field("notificationEffectButonSpine", &U::notificationEffectButonSpine)
+        .Field("notificationEffectButonSetting", &U::notificationEffectButonSetting)
+        .Field("NotificationButtonPackDaily", &U::NotificationButtonPackDaily)
+        .Field("NotificationButtonVipUser", &U::NotificationButtonVipUser)
+        .Field("NotiButtonGun", &U::NotiButtonGun)
+        .Field("NotiButtonOutFits", &U::NotiButtonOutFits)
+        .Field("NotiButtonShop", &U::NotiButtonShop)
+        .Field("NotiButtonAddCoin", &U::NotiButtonAddCoin)
+        .Field("NotificationMission", &U::NotificationMission)
+        .Field("ListChapterAnimation", &U::ListChapterAnimation)
         .Field("CloudLoop1", &U::CloudLoop1)
         .Field("CloudLoop2", &U::CloudLoop2)
         .Field("CloudLoop3", &U::CloudLoop3)
         .Field("Uibackground", &U::Uibackground)
-        .Field("parentSkin", &U::parentSkin);
+        .Field("parentSkin", &U::parentSkin)
+        .Field("Captions", &U::Captions)
+        .Field("ListParentChapter", &U::ListParentChapter);
     eng::RegisterComponent<UiBase>("UiBase")
         .Field("ButtonClose", &UiBase::ButtonClose)
         .Field("UiCanvans", &UiBase::UiCanvans);
@@ -236,6 +251,11 @@ void EnsurePersistentObjects(eng::Scene& scene) {
 
 }  // namespace
 
+void ConnectFloors() {
+    static RunScreensLink screens;
+    RunScreens::Connect(&screens);
+}
+
 void RegisterFightComponents() {
     RegisterConductor();
     RegisterInput();
@@ -248,6 +268,7 @@ void RegisterFightComponents() {
 }
 
 void RegisterGame(eng::Application& app) {
+    ConnectFloors();
     RegisterDataComponents();
     RegisterPlatformComponents();
     RegisterTips();
@@ -258,6 +279,7 @@ void RegisterGame(eng::Application& app) {
     RegisterCoreComponents();
     RegisterWorldComponents();
     RegisterHudComponents();
+    RegisterFrontDoorComponents();
 
     eng::Resources::SetScene(&app.scene());
     RegisterStartup(app);

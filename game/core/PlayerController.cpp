@@ -1,4 +1,5 @@
 #include "game/core/PlayerController.h"
+#include "game/core/RunScreens.h"
 
 #include <algorithm>
 
@@ -19,8 +20,6 @@
 #include "game/data/DataManager.h"
 #include "game/data/StoredIndex.h"
 #include "game/platform/FirebaseLog.h"
-#include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
 #include "game/world/SmartPool.h"
 
@@ -138,7 +137,7 @@ void PlayerController::LoadData() {
         Hp = 0;
     }
     CountPeotect = 0;
-    if (UiHeartBar* hud = Hud()) hud->TotalHpPlayer = Hp;
+    RunScreens::Get().SetTotalHpPlayer(Hp);
 }
 
 void PlayerController::Shoot() {
@@ -171,7 +170,7 @@ void PlayerController::OnStart(bool moveGround) {
     if (!gp.GroundPlayer) return;
     WayJumpState = PlayerState::None;
     TakedDampState = PlayerState::None;
-    if (UiHeartBar* hud = Hud()) hud->BulletMissDisable();
+    RunScreens::Get().BulletMissDisable();
     float x = gp.GroundPlayer->Direction == GroundDirection::Left ? -ScaleFoolowScreen.x
                                                                   : ScaleFoolowScreen.x;
     tf->SetLocalScale({x, ScaleFoolowScreen.y, 1});
@@ -199,8 +198,7 @@ void PlayerController::Land(bool moveGround) {
     // Whole turns leave the hero upright; starting the next spin from zero keeps it a spin.
     tf->SetLocalRotation(0);
     gp.MaxBullet = 7;
-    UiHeartBar* hud = Hud();
-    if (hud) hud->BulletPolling();
+    RunScreens::Get().BulletPolling();
     gp.GroundMission += 1;
     eng::Vec3 feet = tf->position();
     if (gp.EffectController)
@@ -222,7 +220,7 @@ void PlayerController::TakeDamage(int) {
     CountBullet += 1;
     if (CountPeotect <= 0) {
         Hp = 0;
-        if (UiHeartBar* hud = Hud()) hud->FillHpPlayer(0);
+        RunScreens::Get().FillHpPlayer(0);
         Die();
         return;
     }
@@ -230,10 +228,9 @@ void PlayerController::TakeDamage(int) {
     if (CountBullet != volley || TakedDampState == PlayerState::takedDamp) return;
     TakedDampState = PlayerState::takedDamp;
     CountPeotect -= 1;
-    UiHeartBar* hud = Hud();
-    if (hud) hud->TripleHeadShoot = false;
+    RunScreens::Get().SetTripleHeadShoot(false);
     Gp().CheckTripleHeadShoot();
-    if (hud) hud->EventProtectEndless();
+    RunScreens::Get().EventProtectEndless();
     CheckHp();
 }
 
@@ -271,7 +268,7 @@ void PlayerController::Die() {
     eng::tween::RotateLocal(*tf, -1080, 2);
     float height = float(eng::Random::Range(8, 10));
     eng::tween::Jump(*tf, posJumpOnDie, height, 1, 0.75f).SetEase(Ease::Linear).OnComplete([this] {
-        if (auto* ui = Gp().UiController.get()) ui->EventUiDefailt();
+        RunScreens::Get().EventUiDefailt();
         gameObject().SetActive(false);
         StandUp();
         tf->SetParent(nullptr, true);
@@ -301,7 +298,7 @@ void PlayerController::Revival() {
     gp.GameState = GameState::Running;
     LoadData();
     gp.MaxBullet = 7;
-    if (UiHeartBar* hud = Hud()) hud->BulletPolling();
+    RunScreens::Get().BulletPolling();
     gp.RefestGroundPlayer();
     if (gp.GroundPlayer) {
         PosRevival = AboveGround(*gp.GroundPlayer);
@@ -312,7 +309,7 @@ void PlayerController::Revival() {
     gameObject().SetActive(true);
     gp.RefeshPlayer = false;
     OnStart(true);
-    if (UiHeartBar* hud = Hud()) hud->FillHpPlayerRevivalEndless();
+    RunScreens::Get().FillHpPlayerRevivalEndless();
 }
 
 }  // namespace game

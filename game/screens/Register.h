@@ -16,6 +16,8 @@ void RegisterSettings(eng::Application& app);
 
 // The HUD's component types with their scene fields (ingame/HudRegistration.cpp).
 void RegisterHudComponents();
+// Home badges, map, chapter scene, end of game, exit, rate (map/FrontDoorRegistration.cpp).
+void RegisterFrontDoorComponents();
 // The toast, UiTipsController (menu/UiTipsController.cpp).
 void RegisterTips();
 
