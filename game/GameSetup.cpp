@@ -21,6 +21,7 @@
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/SoundController.h"
+#include "game/screens/Register.h"
 #include "game/data/DataCommands.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
