@@ -172,6 +172,12 @@ int Application::Run() {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options_.script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(options_.script, ec)) {
+            std::fprintf(stderr, "skyshot: the script %s is a folder, not a file of commands\n",
+                         options_.script.c_str());
+            return 2;
+        }
         file.open(options_.script);
         if (!file) {
             std::fprintf(stderr, "skyshot: cannot read the script %s: %s\n",
@@ -207,7 +213,7 @@ int Application::RunScript(std::istream& in, std::ostream& out) {
     }
     commandsStartFrame_ = Time::frameCount;
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
+    while (!quit_ && Driver::ReadLine(in, line)) {
         std::string answer = driver_.Execute(line);
         if (!answer.empty()) out << answer << '\n' << std::flush;
     }

@@ -48,7 +48,9 @@ void InputFilter::TouchInput() {
     if (Zoom) {
         if (tutorial) {
             if (!TutorialComplete()) tutorial->EndTutorial4();
-            tutorial->EndTutorial7();
+            tutorial->EndTutorial7();  // turns the gun toward level (ContinueTutorial)
+        } else if (play->PlayerController && play->PlayerController->Gun) {
+            play->PlayerController->Gun->ContinueTutorial();
         }
         if (play->PlayerController) play->PlayerController->Shoot();
         return;
