@@ -15,6 +15,7 @@
 
 #include "engine/app/DataDir.h"
 #include "engine/app/EngineComponents.h"
+#include "engine/app/SessionRecorder.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/object/Random.h"
 #include "engine/object/Time.h"
@@ -80,6 +81,7 @@ Application::Application(Options options)
     PrepareProcess();
     RegisterEngineComponents();
     RegisterEngineCommands();
+    RegisterReplayCommands(driver_);
     if (options_.headless && !options_.help) {
         renderer_ = CreateHeadlessRenderer(Screen::width, Screen::height);
         if (!renderer_) Log::Warn("no headless renderer: screenshots will fail");
@@ -102,12 +104,16 @@ void Application::PrepareProcess() {
         options_.headless ? Options::kHeadlessSeed
                           : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::Seed(seed);
+    options_.seed = seed;  // what a recording of the session must replay with
     if (options_.clock)
         LocalClock::Current().Set(*options_.clock);
     else
         LocalClock::Current().ResetToWallClock();
     Screen::width = options_.screenWidth.value_or(options_.headless ? 1080 : 540);
     Screen::height = options_.screenHeight.value_or(options_.headless ? 1920 : 960);
+    if (!options_.clock) options_.clock = LocalClock::Current().Now();
+    options_.screenWidth = Screen::width;
+    options_.screenHeight = Screen::height;
 }
 
 Services Application::MakeServices() {
@@ -212,8 +218,14 @@ int Application::RunScript(std::istream& in, std::ostream& out) {
         return 1;
     }
     commandsStartFrame_ = Time::frameCount;
+    SessionRecorder recorder;
+    if (!options_.record.empty() && !recorder.Open(options_.record, options_, error)) {
+        Log::Error(error);
+        return 2;
+    }
     std::string line;
     while (!quit_ && Driver::ReadLine(in, line)) {
+        recorder.Command(line);
         std::string answer = driver_.Execute(line);
         if (!answer.empty()) out << answer << '\n' << std::flush;
     }
@@ -313,6 +325,18 @@ int64_t Application::frame() const {
 void Application::Tap(Vec2 screen) {
     Input::Push({PointerEvent::Kind::Down, screen});
     Input::Push({PointerEvent::Kind::Up, screen});
+    RunFrame();
+}
+
+void Application::Swipe(Vec2 from, Vec2 to, int64_t frames) {
+    Input::Push({PointerEvent::Kind::Down, from});
+    RunFrame();
+    for (int64_t i = 1; i <= frames && !quit_; ++i) {
+        float t = float(i) / float(frames);
+        Input::Push({PointerEvent::Kind::Move, from + (to - from) * t});
+        RunFrame();
+    }
+    Input::Push({PointerEvent::Kind::Up, to});
     RunFrame();
 }
 

@@ -26,7 +26,7 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
 
 std::string Options::Help() {
     return "Usage: skyshot [--headless] [--data-dir DIR] [--seed N] [--clock ISO8601]\n"
-           "               [--screen WxH] [--script FILE|-] [--scene NAME]\n"
+           "               [--screen WxH] [--script FILE|-] [--scene NAME] [--record FILE]\n"
            "\n"
            "  --headless        no window: a software surface, silent audio, and driver commands\n"
            "                    read one a line (see below)\n"
@@ -39,6 +39,8 @@ std::string Options::Help() {
            "                    opens at 540x960)\n"
            "  --script FILE|-   headless: read the driver commands from FILE (default - : stdin)\n"
            "  --scene NAME      the scene to load (default: the game's first)\n"
+           "  --record FILE     write the session (window or headless) as a driver script that\n"
+           "                    replays it headless: seed, clock, screen and every input\n"
            "  --help            this text\n";
 }
 
@@ -114,6 +116,13 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             }
             o.script = value;
             scriptGiven = true;
+        } else if (name == "--record") {
+            if (!takeValue()) return std::nullopt;
+            if (value.empty()) {
+                error = "--record needs a file";
+                return std::nullopt;
+            }
+            o.record = value;
         } else if (name == "--scene") {
             if (!takeValue()) return std::nullopt;
             o.scene = value;
