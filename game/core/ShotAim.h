@@ -24,7 +24,7 @@ class ShotAim {
   public:
     // How far (world units) a real bullet may stray from the forecast path: a volley is judged
     // with bullets this much thinner (what surely hits) and this much fatter (what may touch).
-    static constexpr float kMargin = 0.06f;
+    static constexpr float kMargin = 0.075f;
     // A miss must be clear of the enemy by more: it is asked to miss every time.
     static constexpr float kMissMargin = 0.15f;
     // An enemy turning faster than this (degrees a second) is spinning, not rocking: its parts

@@ -216,7 +216,9 @@ TEST_P(TutorialRun, TheFirstLevelCompletesThroughTheTutorialAims) {
     for (int stretch = 1; stretch <= 2; ++stretch) {
         SCOPED_TRACE(stretch);
         ASSERT_TRUE(WaitForAim());
-        ASSERT_EQ(Run("shoot head 2"), "ok head") << "the held pose meets the head";
+        // The tutorial turns the gun onto the head (0.5 s) and holds it: the player taps.
+        Run("wait 0.6");
+        ASSERT_EQ(Run("tap"), "ok");
         ASSERT_TRUE(WaitFor([&](const Json& s) { return s["CountEnemy"] == stretch; }, 3));
     }
     ASSERT_TRUE(HeadShotsUntil([](const Json& s) { return s["GameState"] == "EndGame"; }, 20));
