@@ -211,11 +211,6 @@ void ShotAim::Observe() {
         bool same = enemy_ == enemy;
         float turn = std::remainder(angle - angle_, 360.0f);
         spin_ = same ? std::fabs(turn) / kFrame : 0;
-        eng::Vec3 p = enemy->transform().position();
-        eng::Vec2 step = eng::Vec2{p.x, p.y} - root_;
-        speed_ = same ? step.Length() / kFrame : 0;
-        if (speed_ > 0) heading_ = step.Normalized();
-        root_ = {p.x, p.y};
         enemy_ = enemy;
         angle_ = angle;
     }
@@ -241,23 +236,6 @@ float ShotAim::Steady() const {
     // A pattern times its next hop (a lift's or car's entry hop, a hopper's every hop) with a
     // delayed call on the enemy: the enemy keeps its motion until that call is due.
     double left = eng::TweenSystem::Current().TimeToNextCall(&enemy->transform());
-    // A walker turns (or stops) at the end of its leg: at the first waypoint ahead on its way.
-    Ground* ground = play_.GroundEnemy.get();
-    if (ground && speed_ > 0) {
-        std::vector<const eng::Transform*> points;
-        for (const auto& point : ground->ListPosAiMove)
-            points.push_back(point.get());
-        points.push_back(ground->JumpLeft.get());
-        eng::Vec3 p = enemy->transform().position();
-        for (const eng::Transform* point : points) {
-            if (!point) continue;
-            eng::Vec3 g = point->position();
-            eng::Vec2 d{g.x - p.x, g.y - p.y};
-            float along = d.x * heading_.x + d.y * heading_.y;
-            float aside = std::fabs(d.x * heading_.y - d.y * heading_.x);
-            if (along > 0 && aside < 0.1f) left = std::min(left, double(along / speed_));
-        }
-    }
     return float(std::min(left, double(kNever))) - kOrderSlack;
 }
 

@@ -54,9 +54,6 @@ class ShotAim {
     std::vector<Part> seen_;  // the enemy's parts as the last Observe saw them
     const void* enemy_ = nullptr;
     float angle_ = 0, spin_ = 0;  // the enemy's world rotation and its rate (degrees a second)
-    eng::Vec2 root_;
-    float speed_ = 0;  // how fast the enemy itself moves (units a second), and whereto
-    eng::Vec2 heading_;
 };
 
 // The radius of the hero's bullets' collider at launch scale, 0 if the scene has none.
