@@ -64,7 +64,9 @@ def play(binary, template, level, seed, model, env, tmp, limit):
         start = s.state()["frame"]
         st = s.state()
         while (st["frame"] - start) / FPS < limit:
-            if st.get("GameState") == "EndGame" or (st.get("hero") or {}).get("Hp", 1) <= 0:
+            # A dead hero (hit points are 0 before the first landing too) or a finished run.
+            dead = row["shots"] > 0 and (st.get("hero") or {}).get("Hp", 1) <= 0
+            if st.get("GameState") == "EndGame" or dead:
                 break
             if not ready(st):
                 s.send("wait 0.25")

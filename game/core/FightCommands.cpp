@@ -18,9 +18,9 @@
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Register.h"
+#include "game/core/RunScreens.h"
 #include "game/core/ShotAim.h"
 #include "game/data/DataManager.h"
-#include "game/screens/menu/UiController.h"
 
 namespace game {
 
@@ -38,12 +38,12 @@ GamePlayController* Play() {
 
 std::string StartCommand(eng::Application& app, const eng::DriverArgs& args) {
     GamePlayController* play = Play();
-    if (!play || !play->UiController) return Driver::Error("the game scene is not loaded");
+    if (!play || !RunScreens::Get().Loaded()) return Driver::Error("the game scene is not loaded");
     bool level = args.size() == 2 && args[0] == "level";
     bool endless = args.size() == 1 && args[0] == "endless";
     if (!level && !endless) return Driver::Error("usage: start level N | start endless");
     if (app.paused()) return Driver::Error("the application is paused (resume first)");
-    if (play->GameState != GameState::Idle || play->UiController->Start)
+    if (play->GameState != GameState::Idle || RunScreens::Get().Start())
         return Driver::Error("a run is already on");
     if (endless) {
         play->GameMode = GameMode::Endless;
@@ -54,7 +54,7 @@ std::string StartCommand(eng::Application& app, const eng::DriverArgs& args) {
         play->GameMode = GameMode::Level;
         play->LoadMap(int(n), int((n - 1) / kLevelsPerChapter + 1));
     }
-    play->UiController->EffectLoad();
+    RunScreens::Get().EffectLoad();
     return "ok";
 }
 
@@ -230,9 +230,8 @@ void AddState(eng::Application& app, Json& state) {
     }
     state["screens"] = Screens(app.scene());
     Json stack = Json::array();
-    if (UiController::Instance)
-        for (auto& screen : UiController::Instance->CurrentUi)
-            if (screen) stack.push_back(screen->name);
+    for (const std::string& name : RunScreens::Get().CurrentUiNames())
+        stack.push_back(name);
     state["stack"] = stack;
 }
 
