@@ -45,9 +45,10 @@ def edit_record(data_dir, change):
 class Session:
     """A running `skyshot --headless` reading commands from a pipe."""
 
-    def __init__(self, binary, data_dir, seed, stderr_path, env, answer_timeout=120):
+    def __init__(self, binary, data_dir, seed, stderr_path, env, answer_timeout=120,
+                 extra_args=()):
         self.args = [binary, "--headless", "--data-dir", data_dir, "--seed", str(seed),
-                     "--clock", CLOCK, "--script", "-"]
+                     "--clock", CLOCK, *extra_args, "--script", "-"]
         self.log = []  # every command sent, in order
         self.stderr_path = stderr_path
         self.answer_timeout = answer_timeout

@@ -163,12 +163,12 @@ class Run:
     def shoot(self):
         aim = self.rng.choices(["head", "body", "miss"], self.weights)[0]
         answer = self.s.send("shoot " + aim)
-        if answer == "ok":
+        if answer.startswith("ok"):
             self.result["shots"][aim] += 1
             if aim != "miss":
                 self.pending = (aim, state_hp(self.last), self.last["CountEnemy"],
                                 self.last["Bosslife"])
-        elif answer == "error: timeout":
+        elif answer.startswith("error: no ") and " within " in answer:
             # No opening for that aim in time: the enemy's turn came first, or it hid its head
             # behind its ground. The game-time bound catches a run that never goes on.
             self.result["timeouts"] += 1
@@ -213,7 +213,7 @@ class Run:
                     self.s.send("click " + closer)
                 button = END_HOME_BUTTON
             answer = self.s.send("click " + button)
-            if answer == "ok":
+            if answer.startswith("ok"):
                 return
             if not answer.startswith("error: "):
                 raise RunFailed("click answered %r" % answer)

@@ -16,6 +16,7 @@
 #include "engine/app/DataDir.h"
 #include "engine/app/EngineComponents.h"
 #include "engine/app/QuitSignals.h"
+#include "engine/app/SessionRecorder.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/object/Random.h"
@@ -83,6 +84,7 @@ Application::Application(Options options)
     PrepareProcess();
     RegisterEngineComponents();
     RegisterEngineCommands();
+    RegisterReplayCommands(driver_);
     if (options_.headless && !options_.help) {
         renderer_ = CreateHeadlessRenderer(Screen::width, Screen::height);
         if (!renderer_) Log::Warn("no headless renderer: screenshots will fail");
@@ -105,6 +107,7 @@ void Application::PrepareProcess() {
         options_.headless ? Options::kHeadlessSeed
                           : uint64_t(std::chrono::steady_clock::now().time_since_epoch().count()));
     Random::Seed(seed);
+    options_.seed = seed;  // what a recording of the session must replay with
     if (options_.clock)
         LocalClock::Current().Set(*options_.clock);
     else
@@ -112,6 +115,9 @@ void Application::PrepareProcess() {
     SelectLanguage();
     Screen::width = options_.screenWidth.value_or(options_.headless ? 1080 : 540);
     Screen::height = options_.screenHeight.value_or(options_.headless ? 1920 : 960);
+    if (!options_.clock) options_.clock = LocalClock::Current().Now();
+    options_.screenWidth = Screen::width;
+    options_.screenHeight = Screen::height;
 }
 
 void Application::SelectLanguage() {
@@ -188,6 +194,12 @@ int Application::Run() {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (options_.script != "-") {
+        std::error_code ec;
+        if (std::filesystem::is_directory(options_.script, ec)) {
+            std::fprintf(stderr, "skyshot: the script %s is a folder, not a file of commands\n",
+                         options_.script.c_str());
+            return 2;
+        }
         file.open(options_.script);
         if (!file) {
             std::fprintf(stderr, "skyshot: cannot read the script %s: %s\n",
@@ -222,8 +234,14 @@ int Application::RunScript(std::istream& in, std::ostream& out) {
         return 1;
     }
     commandsStartFrame_ = Time::frameCount;
+    SessionRecorder recorder;
+    if (!options_.record.empty() && !recorder.Open(options_.record, options_, error)) {
+        Log::Error(error);
+        return 2;
+    }
     std::string line;
-    while (!quit_ && !QuitSignals::Pending() && std::getline(in, line)) {
+    while (!quit_ && !QuitSignals::Pending() && Driver::ReadLine(in, line)) {
+        recorder.Command(line);
         std::string answer = driver_.Execute(line);
         if (!answer.empty()) out << answer << '\n' << std::flush;
     }

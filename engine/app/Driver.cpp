@@ -41,6 +41,16 @@ std::string OneLine(std::string answer) {
     return answer;
 }
 
+// An error that quotes its argument quotes a readable start of it, not a whole hostile line.
+std::string CapError(std::string answer) {
+    if (answer.size() <= Driver::kMaxErrorLength || answer.rfind("error: ", 0) != 0) return answer;
+    size_t cut = Driver::kMaxErrorLength;
+    while (cut > 0 && (static_cast<unsigned char>(answer[cut]) & 0xC0) == 0x80)
+        --cut;  // not inside a UTF-8 sequence
+    answer.resize(cut);
+    return answer + "...";
+}
+
 }  // namespace
 
 DriverArgs::DriverArgs(std::string_view line, std::vector<std::string_view> words)
@@ -62,6 +72,8 @@ void Driver::Register(std::string name, std::string usage, std::string help, Han
 }
 
 std::string Driver::Execute(std::string_view line) {
+    if (line.size() > kMaxLineLength)
+        return Error("the line is longer than " + std::to_string(kMaxLineLength) + " bytes");
     std::string_view text = Trim(line);
     if (text.empty() || text.front() == '#') return {};
     std::vector<std::string_view> words = Words(text);
@@ -70,9 +82,9 @@ std::string Driver::Execute(std::string_view line) {
     for (const Command& c : commands_) {
         if (c.name != name) continue;
         try {
-            return OneLine(c.handler(DriverArgs(text, std::move(words))));
+            return CapError(OneLine(c.handler(DriverArgs(text, std::move(words)))));
         } catch (const std::exception& e) {
-            return OneLine(Error(std::string(name) + " failed: " + e.what()));
+            return CapError(OneLine(Error(std::string(name) + " failed: " + e.what())));
         } catch (...) {
             return Error(std::string(name) + " failed");
         }
@@ -110,6 +122,23 @@ std::string Driver::Help() const {
         out += line + "\n";
     }
     return out;
+}
+
+bool Driver::ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buf = in.rdbuf();
+    if (!buf || !in.good()) return false;
+    bool any = false;
+    for (;;) {
+        int c = buf->sbumpc();
+        if (c == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return any;
+        }
+        any = true;
+        if (c == '\n') return true;
+        if (line.size() <= kMaxLineLength) line.push_back(char(c));
+    }
 }
 
 bool Driver::ParseInt(std::string_view word, int64_t& out) {

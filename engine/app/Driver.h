@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,7 +53,16 @@ class Driver {
     // One line per command: its usage and help.
     std::string Help() const;
 
+    // Longer lines are refused whole; longer error answers are cut (with "...").
+    static constexpr size_t kMaxLineLength = 64 * 1024;
+    static constexpr size_t kMaxErrorLength = 400;
+
     static std::string Error(std::string_view reason) { return "error: " + std::string(reason); }
+
+    // One input line without its newline; of a line past kMaxLineLength only kMaxLineLength + 1
+    // bytes are kept (enough for Execute to refuse it), so a huge line costs no memory. False
+    // at the end of the input.
+    static bool ReadLine(std::istream& in, std::string& line);
 
     // Strict number parsing for handlers: the whole word, nothing else.
     static bool ParseInt(std::string_view word, int64_t& out);

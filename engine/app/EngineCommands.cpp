@@ -44,12 +44,12 @@ void Application::RegisterEngineCommands() {
                    double s = 0;
                    if (a.size() != 1 || !Driver::ParseFloat(a[0], s))
                        return Driver::Error(Usage("wait SECONDS"));
-                   int64_t n = std::llround(s * 60);
-                   if (s < 0 || n > kMaxFramesPerCommand)
+                   // Checked before the product turns into frames: a huge value would wrap.
+                   if (s < 0 || s * 60 > double(kMaxFramesPerCommand))
                        return Driver::Error("SECONDS must be from 0 to " +
                                             std::to_string(kMaxFramesPerCommand / 60));
                    if (!running()) return pausedError;
-                   RunFrames(n);
+                   RunFrames(std::llround(s * 60));
                    return ok;
                });
     d.Register(
@@ -175,7 +175,10 @@ void Application::RegisterEngineCommands() {
     d.Register("state", "state", "one JSON object: frame, clock, paused, and the game's members",
                [=, this](const DriverArgs& a) {
                    if (!a.empty()) return Driver::Error(Usage("state"));
-                   return driver_.State().dump();
+                   // Texts that came from outside (an SDK result code) may not be UTF-8: shown
+                   // with replacement characters, so one bad byte cannot break every state.
+                   return driver_.State().dump(-1, ' ', false,
+                                               nlohmann::json::error_handler_t::replace);
                });
     d.Register("help", "help", "the command names, as JSON", [=, this](const DriverArgs&) {
         nlohmann::ordered_json names = nlohmann::ordered_json::array();

@@ -28,6 +28,7 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
 std::string Options::Help() {
     return "Usage: skyshot [--headless] [--data-dir DIR] [--seed N] [--clock ISO8601]\n"
            "               [--screen WxH] [--script FILE|-] [--scene NAME] [--lang zh|en]\n"
+           "               [--record FILE]\n"
            "\n"
            "  --headless        no window: a software surface, silent audio, and driver commands\n"
            "                    read one a line (see below)\n"
@@ -41,6 +42,8 @@ std::string Options::Help() {
            "  --script FILE|-   headless: read the driver commands from FILE (default - : stdin)\n"
            "  --scene NAME      the scene to load (default: the game's first)\n"
            "  --lang zh|en      the texts' language when the settings chose none (default zh)\n"
+           "  --record FILE     write the session (window or headless) as a driver script that\n"
+           "                    replays it headless: seed, clock, screen and every input\n"
            "  --help            this text\n";
 }
 
@@ -116,6 +119,13 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             }
             o.script = value;
             scriptGiven = true;
+        } else if (name == "--record") {
+            if (!takeValue()) return std::nullopt;
+            if (value.empty()) {
+                error = "--record needs a file";
+                return std::nullopt;
+            }
+            o.record = value;
         } else if (name == "--scene") {
             if (!takeValue()) return std::nullopt;
             o.scene = value;

@@ -23,6 +23,8 @@ struct Options {
     std::optional<int> screenWidth, screenHeight;
     // Headless driver commands: a file, or "-" for standard input.
     std::string script = "-";
+    // Where to write the session as a replayable driver script; empty: not recorded.
+    std::string record;
     // The registered scene to load; empty: the first registered.
     std::string scene;
     // The texts' language when the store names none ("Language"); empty: Chinese.

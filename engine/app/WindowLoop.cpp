@@ -7,6 +7,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/Letterbox.h"
+#include "engine/app/SessionRecorder.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/object/Time.h"
 #include "engine/platform/Input.h"
@@ -70,6 +71,12 @@ int Application::RunWindow() {
     std::string scene = SceneToLoad(error);
     if (!scene.empty()) LoadNow(scene);
     commandsStartFrame_ = Time::frameCount;
+    SessionRecorder recorder;
+    if (!options_.record.empty() && !recorder.Open(options_.record, options_, error)) {
+        std::fprintf(stderr, "skyshot: %s\n", error.c_str());
+        return 2;
+    }
+    bool wasPaused = paused_, started = false;
 
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -81,6 +88,8 @@ int Application::RunWindow() {
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = double(now - last) / frequency;
         last = now;
+        if (paused_ != wasPaused && started) recorder.Paused(paused_);
+        wasPaused = paused_;
         if (paused_) {
             SDL_Delay(50);
             continue;
@@ -88,6 +97,14 @@ int Application::RunWindow() {
         // A long stall (a debugger, a dragged window) is not caught up frame by frame.
         accumulator += elapsed > 0.25 ? 0.25 : elapsed;
         while (accumulator >= kFrameTime && !quit_) {
+            // A replay starts where headless commands do: once the loading scene is over.
+            if (!started && (!ready_ || ready_())) {
+                started = true;
+                commandsStartFrame_ = Time::frameCount;
+            }
+            if (started)
+                recorder.Frame(Input::pointerEvents(), Input::GetKeyDown(Key::Back),
+                               Input::GetKeyDown(Key::Space));
             RunFrame();
             accumulator -= kFrameTime;
         }
@@ -96,6 +113,7 @@ int Application::RunWindow() {
         double idle = kFrameTime - accumulator;
         if (idle > 0.002) SDL_Delay(Uint32(idle * 1000));
     }
+    recorder.Close(driver_.State().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
     return exitCode_;
 }
 

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
 
 #include "engine/object/Scene.h"
 #include "engine/platform/Input.h"
@@ -14,6 +16,29 @@
 #include "engine/render/TextCache.h"
 #include "engine/render/VectorSprite.h"
 #include "engine/render/WorldPass.h"
+
+namespace {
+
+// The file is closed by hand because a full disk shows only when the buffered bytes are
+// flushed; a failed write leaves no truncated picture behind.
+bool WritePng(SDL_Surface* shot, const std::string& path, std::string& error) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "wb");
+    if (!rw) {
+        error = "cannot write " + path + ": " + SDL_GetError();
+        return false;
+    }
+    bool ok = IMG_SavePNG_RW(shot, rw, 0) == 0;
+    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+    if (SDL_RWclose(rw) != 0 && ok) {
+        ok = false;
+        error = "cannot write " + path + ": " + SDL_GetError();
+    }
+    std::error_code ec;
+    if (!ok && std::filesystem::is_regular_file(path, ec)) std::filesystem::remove(path, ec);
+    return ok;
+}
+
+}  // namespace
 
 namespace eng {
 
@@ -48,8 +73,7 @@ class SdlRenderer : public Renderer {
     bool SavePng(const std::string& path, std::string& error) override {
         SDL_Surface* shot = Capture(error);
         if (!shot) return false;
-        bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
-        if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+        bool ok = WritePng(shot, path, error);
         if (shot != surface_) SDL_FreeSurface(shot);
         return ok;
     }

@@ -281,6 +281,19 @@ bool TweenSystem::IsTweening(const Target& target) const {
     return false;
 }
 
+double TweenSystem::TimeToNextCall(const Target& target) const {
+    double soonest = kForever;
+    for (uint32_t i = 0; i < count_; ++i) {
+        const TweenSlot& s = At(i);
+        // A delayed call animates nothing: a slot with no property and no items.
+        bool call = !s.isSequence && !s.get && !s.set;
+        if (!call || !s.active() || s.parent != kNoSlot || s.paused || !s.target.MatchedBy(target))
+            continue;
+        soonest = std::min(soonest, s.delayLeft + s.TotalDuration() - s.position);
+    }
+    return soonest;
+}
+
 int TweenSystem::ActiveCount() const {
     int n = 0;
     for (uint32_t i = 0; i < count_; ++i) {

@@ -48,6 +48,9 @@ class TweenSystem {
     int Play(const tween::Target& target);
     // A tween of the target is active (paused ones count).
     bool IsTweening(const tween::Target& target) const;
+    // Seconds until the soonest playing delayed call on the target is due; infinity when none
+    // is pending.
+    double TimeToNextCall(const tween::Target& target) const;
     // Active top-level tweens and sequences.
     int ActiveCount() const;
 

@@ -101,6 +101,7 @@ void BulletController::OnCollisionEnter2D(const eng::Collision2D& collision) {
         State = BulletState::Attacked;
         const std::string& tag = collision.gameObject ? collision.gameObject->tag : std::string();
         auto& gp = Gp();
+        if (GunController* gun = HeroGun()) gun->LastVolley.Count(tag);
         if (tag == Constants::Tag_Wall) {
             BulletTagetToWall();
             CheckBulletComplete();

@@ -1,6 +1,7 @@
 // The driver's fight commands (`start`, `shoot`) and the fight's members of `state`.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -30,20 +31,18 @@ using eng::Driver;
 
 constexpr int kLevelsPerChapter = 16;
 constexpr int kLastMap = 64;
-// Physics calls a touch only past a small overlap: a cast that merely grazes a part is no hit,
-// so head and body casts are this much thinner than the bullet and miss casts this much wider.
-constexpr float kGraze = 0.02f;
 
 GamePlayController* Play() {
     return GamePlayController::Instance;
 }
 
-std::string StartCommand(const eng::DriverArgs& args) {
+std::string StartCommand(eng::Application& app, const eng::DriverArgs& args) {
     GamePlayController* play = Play();
     if (!play || !RunScreens::Get().Loaded()) return Driver::Error("the game scene is not loaded");
     bool level = args.size() == 2 && args[0] == "level";
     bool endless = args.size() == 1 && args[0] == "endless";
     if (!level && !endless) return Driver::Error("usage: start level N | start endless");
+    if (app.paused()) return Driver::Error("the application is paused (resume first)");
     if (play->GameState != GameState::Idle || RunScreens::Get().Start())
         return Driver::Error("a run is already on");
     if (endless) {
@@ -70,8 +69,8 @@ bool ReadyToFire(GamePlayController& play) {
 }
 
 std::string ShootCommand(eng::Application& app, const eng::DriverArgs& args) {
-    if (args.empty() || args.size() > 2)
-        return Driver::Error("usage: shoot head|body|miss [SECONDS]");
+    const char* usage = "usage: shoot head|body|miss [SECONDS]";
+    if (args.empty() || args.size() > 2) return Driver::Error(usage);
     Aim want;
     if (args[0] == "head")
         want = Aim::Head;
@@ -80,42 +79,30 @@ std::string ShootCommand(eng::Application& app, const eng::DriverArgs& args) {
     else if (args[0] == "miss")
         want = Aim::Miss;
     else
-        return Driver::Error("usage: shoot head|body|miss [SECONDS]");
+        return Driver::Error(usage);
     double seconds = 8;
     if (args.size() == 2 &&
         (!Driver::ParseFloat(args[1], seconds) || seconds <= 0 || seconds > 600))
         return Driver::Error("SECONDS is a number of seconds above 0, at most 600");
     if (!Play()) return Driver::Error("the game scene is not loaded");
-    if (app.paused()) return Driver::Error("the application is paused");
+    if (app.paused()) return Driver::Error("the application is paused (resume first)");
 
     int64_t frames = int64_t(std::ceil(seconds / eng::Application::kFrameTime));
-    eng::Vec2 lastEnemy{};
-    bool seen = false;
+    ShotAim aim(*Play());
     for (int64_t i = 0; i <= frames && !app.quitting(); ++i) {
         GamePlayController* play = Play();
         if (!play) return Driver::Error("the game scene went away");
-        eng::Vec2 velocity{};
-        EnemyController* enemy =
-            play->PlayerController ? play->PlayerController->Enemy.get() : nullptr;
-        if (enemy) {
-            eng::Vec3 p = enemy->transform().position();
-            if (seen)
-                velocity = {(p.x - lastEnemy.x) / eng::Application::kFrameTime,
-                            (p.y - lastEnemy.y) / eng::Application::kFrameTime};
-            lastEnemy = {p.x, p.y};
-            seen = true;
-        } else {
-            seen = false;
-        }
-        float radius =
-            std::max(0.0f, HeroBulletRadius(*play) + (want == Aim::Miss ? kGraze : -kGraze));
-        if (ReadyToFire(*play) && AimNow(*play, velocity, radius) == want) {
+        aim.Observe();
+        if (ReadyToFire(*play) && aim.Gives(want)) {
             app.Tap(eng::Application::ReferenceToScreen(app.defaultTapPoint()));
-            return "ok";
+            return std::string("ok ") + AimName(want);
         }
         if (i < frames) app.RunFrame();
     }
-    return Driver::Error("timeout");
+    std::string part = want == Aim::Miss ? "clear miss" : std::string(AimName(want)) + " shot";
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%g", seconds);
+    return Driver::Error("no " + part + " within " + shown + " s");
 }
 
 Json Position(const eng::Transform& tf) {
@@ -158,6 +145,17 @@ void AddEnemy(Json& state, GamePlayController& play) {
     if (!ground) ground = play.GroundEnemy.get();
     e["AiType"] = ground ? Json(EnumName(ground->AiType)) : Json(nullptr);
     state["enemy"] = e;
+}
+
+void AddLastVolley(Json& state, GamePlayController& play) {
+    GunController* gun = play.PlayerController ? play.PlayerController->Gun.get() : nullptr;
+    if (!gun) {
+        state["lastVolley"] = nullptr;
+        return;
+    }
+    const VolleyTally& t = gun->LastVolley;
+    state["lastVolley"] = Json{{"head", t.head}, {"body", t.body},     {"ground", t.ground},
+                               {"wall", t.wall}, {"turret", t.turret}, {"pickup", t.pickup}};
 }
 
 void AddRecord(Json& state) {
@@ -214,6 +212,7 @@ void AddState(eng::Application& app, Json& state) {
         state["grounds"] = p.ListGround.size();
         AddHero(state, p);
         AddEnemy(state, p);
+        AddLastVolley(state, p);
         if (p.CameraTf && p.Cam) {
             Json cam = Position(*p.CameraTf);
             cam["size"] = p.Cam->orthographicSize;
@@ -243,11 +242,12 @@ void RegisterFightCommands(eng::Application& app) {
     d.Register("start", "start level N | start endless",
                "what the map screen's play button does for level N (chapter of N), or what the "
                "endless button does past its level gate",
-               StartCommand);
+               [&app](const eng::DriverArgs& args) { return StartCommand(app, args); });
     d.Register("shoot", "shoot head|body|miss [SECONDS]",
-               "runs frames until the centre pellet fired now would meet the enemy's head, its "
-               "body or no part of it (a moving enemy led by its velocity), then taps; error: "
-               "timeout after SECONDS (default 8)",
+               "runs frames until the whole volley fired now (every pellet, every shot of a burst "
+               "as the gun turns) surely hits the head first, hits the body and never the head, "
+               "or misses every part, leading the moving enemy; then taps and answers ok head|"
+               "body|miss; error: no ... within SECONDS (default 8)",
                [&app](const eng::DriverArgs& args) { return ShootCommand(app, args); });
     d.AddStateProvider([&app](Json& state) { AddState(app, state); });
 }

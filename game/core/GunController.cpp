@@ -19,6 +19,7 @@
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
 #include "game/core/SoundController.h"
+#include "game/data/Constants.h"
 #include "game/data/DataManager.h"
 #include "game/data/StoredIndex.h"
 
@@ -44,7 +45,7 @@ const LevelDataDefault& LevelRow() {
 
 // The fan of a spray: pellet i flies off the barrel by dy[i] (a spray of more than nine fires
 // nothing, as the table has no row for it).
-constexpr int kMaxPellets = 9;
+constexpr int kMaxPellets = GunController::kMaxPellets;
 
 // The vertical offset of pellet i of a spray of `total`: alternately above and below the centre,
 // widening; an even spray's last pellet goes above.
@@ -56,6 +57,10 @@ float SprayOffset(int total, int i) {
 }
 
 }  // namespace
+
+float GunController::PelletOffset(int i) const {
+    return i >= 0 && i < kMaxPellets ? SprayOffset(TotalBullet, i) : 0;
+}
 
 eng::Vec2 GunController::BarrelDirection(float dy) const {
     // Guns are drawn with the barrel along their local -x: the muzzle's matrix, mirror and
@@ -196,8 +201,24 @@ void GunController::DisableRaycast() {
     if (Lr) Lr->SetEnabled(false);
 }
 
+void VolleyTally::Count(const std::string& tag) {
+    if (tag == Constants::Tag_Enemy_Head)
+        ++head;
+    else if (tag == Constants::Tag_Enemy)
+        ++body;
+    else if (tag == Constants::Tag_Ground)
+        ++ground;
+    else if (tag == Constants::Tag_Wall)
+        ++wall;
+    else if (tag == Constants::Tag_Gun)
+        ++turret;
+    else if (tag == Constants::Tag_BulletPlus)
+        ++pickup;
+}
+
 void GunController::EventShoot() {
     if (CanShoot) return;
+    if (gunOff == GunOff::Player) LastVolley = {};
     CanShoot = true;
     State = ShootState::Shooting;
     DisableRaycast();

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/object/Component.h"
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
@@ -11,6 +13,12 @@ class SpriteRenderer;
 }  // namespace eng
 
 namespace game {
+
+// What each bullet of a volley met first, by kind (turret: a map gun; pickup: a time pickup).
+struct VolleyTally {
+    int head = 0, body = 0, ground = 0, wall = 0, turret = 0, pickup = 0;
+    void Count(const std::string& tag);
+};
 
 // One gun, the hero's or an enemy's: the hero's sweeps and draws its aim line; a volley is a
 // shotgun spray or a machine-gun burst; the hero gun's volley decides how the stretch goes on.
@@ -49,6 +57,8 @@ class GunController : public eng::Component {
     int IndexGun = 0;
     float SpeedLocal = 0;
     eng::tween::Sequence mySequence;
+    // The hero's last volley, for the driver and its tests.
+    VolleyTally LastVolley;
 
     void Update(float dt) override;
 
@@ -74,6 +84,9 @@ class GunController : public eng::Component {
 
     // The direction a bullet leaves the muzzle along the drawn barrel, plus a spray pellet's dy.
     eng::Vec2 BarrelDirection(float dy = 0) const;
+    // The dy of pellet i of this gun's spray (a spray has at most kMaxPellets).
+    static constexpr int kMaxPellets = 9;
+    float PelletOffset(int i) const;
 
   private:
     void CloseVolley();

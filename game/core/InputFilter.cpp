@@ -37,7 +37,9 @@ void InputFilter::TouchInput() {
     if (Zoom) {
         if (screens.HasTutorial()) {
             if (!TutorialComplete()) screens.EndTutorial4();
-            screens.EndTutorial7();
+            screens.EndTutorial7();  // turns the gun toward level (ContinueTutorial)
+        } else if (play->PlayerController && play->PlayerController->Gun) {
+            play->PlayerController->Gun->ContinueTutorial();
         }
         if (play->PlayerController) play->PlayerController->Shoot();
         return;

@@ -197,6 +197,8 @@ TEST(AppTest, MainExitsTwoOnABadOptionAndHelpListsEveryCommand) {
     std::ofstream(dir / "file") << "x";
     EXPECT_EQ(RunMain({"--headless", "--data-dir", (dir / "file" / "x").string()}), 1);
     EXPECT_EQ(RunMain({"--headless", "--scene", "Nowhere", "--data-dir", dir.string()}), 2);
+    // A folder given as the script is refused, not read as an empty one.
+    EXPECT_EQ(RunMain({"--headless", "--data-dir", dir.string(), "--script", dir.string()}), 2);
     fs::remove_all(dir);
     std::string help;
     EXPECT_EQ(RunMain({"--help"}, &help), 0);

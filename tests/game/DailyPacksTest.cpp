@@ -66,7 +66,7 @@ TEST_F(DailyPacks, DoubleCoinsCountForLevelGamesStartedThatDay) {
     int coins = record().Coin;
     ASSERT_TRUE(Begin("start level 1"));
     EXPECT_EQ(State()["XCoin"], 2);
-    ASSERT_EQ(Run("shoot head"), "ok");
+    ASSERT_EQ(Run("shoot head"), "ok head");
     ASSERT_TRUE(WaitFor([&](const Json&) { return record().Coin > coins; }, 6));
     Wait(2);
     EXPECT_EQ(record().Coin, coins + 20) << "ten coins, two each";

@@ -114,7 +114,7 @@ TEST_F(EndGame, NextAfterAWinOpensTheMapOnTheNextLevelAndRetryReplaysALoss) {
     Run("wait 1.5");
     Run("tap");
     ASSERT_TRUE(WaitForAim());
-    ASSERT_EQ(Run("shoot miss"), "ok");
+    ASSERT_EQ(Run("shoot miss"), "ok miss");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["GameState"] == "EndGame"; }, 15));
     app.RunFrames(60);
     EXPECT_EQ(end().TextTitle->text, "失败");

@@ -146,7 +146,10 @@ class Driven : public ::testing::Test {
         for (int i = 0; i < shots; ++i) {
             if (!WaitFor([&](const Json& s) { return until(s) || Ready(s); }, 15)) return false;
             if (until(State())) return true;
-            if (Run("shoot head") != "ok") return until(State());
+            if (std::string answer = Run("shoot head"); answer != "ok head") {
+                if (!until(State())) ADD_FAILURE() << "shoot head answered " << answer;
+                return until(State());
+            }
             app.RunFrames(30);
         }
         return until(State());

@@ -30,7 +30,7 @@ class FightReads : public Driven {
 
 TEST_F(FightReads, TheHeadshotWordIsShownWhole) {
     ASSERT_TRUE(Begin());
-    ASSERT_EQ(Run("shoot head"), "ok");
+    ASSERT_EQ(Run("shoot head"), "ok head");
     bool wordShown = false;
     WaitFor([](const Json&) { return false; }, 3,
             [&](const Json&) {
@@ -44,7 +44,7 @@ TEST_F(FightReads, TheHeadshotWordIsShownWhole) {
 
 TEST_F(FightReads, APelletOnTheWallIsNoMissWhenTheVolleyHitTheEnemy) {
     ASSERT_TRUE(Begin());
-    ASSERT_EQ(Run("shoot body"), "ok");
+    ASSERT_EQ(Run("shoot body"), "ok body");
     ASSERT_TRUE(WaitFor([&](const Json&) { return hero().Gun->Enemytarget; }, 3));
     // A stray pellet of the same volley reaches the wall afterwards.
     play().ListBulletPlayer.front()->BulletTagetToWall();
@@ -59,7 +59,7 @@ TEST_F(FightReads, APelletOnTheWallIsNoMissWhenTheVolleyHitTheEnemy) {
 TEST_F(FightReads, AfterADeathTheNextRunStartsWithAHealthyBar) {
     ASSERT_TRUE(Begin());
     hero().Gun->TotalBullet = 1;
-    ASSERT_EQ(Run("shoot miss"), "ok");
+    ASSERT_EQ(Run("shoot miss"), "ok miss");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["GameState"] == "EndGame"; }, 15));
     eng::Image& fill = *hud().ImageHeartBarPlayerFill;
     EXPECT_EQ(fill.color, hud().LowHpColor);

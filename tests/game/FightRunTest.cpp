@@ -44,7 +44,7 @@ TEST_F(FightRun, AHeadshotKillsCreditsTenCoinsOneByOneAndTheHeroJumpsOn) {
     int coins = State()["record"]["Coin"];
     int xcoin = State()["XCoin"];
     bool heroRight = Side(State()["hero"]);
-    ASSERT_EQ(Run("shoot head"), "ok");
+    ASSERT_EQ(Run("shoot head"), "ok head");
     int steps = 0, last = coins;
     ASSERT_TRUE(WaitFor([&](const Json& s) { return s["record"]["Coin"] == coins + 10 * xcoin; },
                         10,
@@ -65,7 +65,7 @@ TEST_F(FightRun, ABodyHitThatDoesNotKillSendsTheHeroAcrossAndTheEnemyOn) {
     Json before = State();
     int hp = before["enemy"]["Hp"];
     game::EnemyController* first = enemy();
-    ASSERT_EQ(Run("shoot body"), "ok");
+    ASSERT_EQ(Run("shoot body"), "ok body");
     ASSERT_TRUE(WaitFor([&](const Json& s) { return s["enemy"]["Hp"] < hp; }, 2));
     ASSERT_TRUE(WaitForAim());
     Json after = State();
@@ -83,7 +83,7 @@ void LoseTheRun(Driven& t, bool byTimer) {
     ASSERT_TRUE(t.Begin());
     t.hero().Gun->TotalBullet = 1;
     if (!byTimer) {
-        ASSERT_EQ(t.Run("shoot miss"), "ok");
+        ASSERT_EQ(t.Run("shoot miss"), "ok miss");
     }
     ASSERT_TRUE(t.WaitFor([](const Json& s) { return s["GameState"] == "EndGame"; }, 15));
     EXPECT_EQ(t.State()["hero"]["DieState"], "Died");
@@ -105,7 +105,7 @@ TEST_F(FightRun, SoDoesTheShotTimerRunningOut) {
 TEST_F(FightRun, GoingHomeMidFallStartsTheNextRunWithAHeroAlive) {
     ASSERT_TRUE(Begin());
     hero().Gun->TotalBullet = 1;
-    ASSERT_EQ(Run("shoot miss"), "ok");
+    ASSERT_EQ(Run("shoot miss"), "ok miss");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["hero"]["DieState"] == "Died"; }, 8));
     // Quick presses: the first starts the fade home, the others must not restart it.
     ASSERT_EQ(Run("click HomeUiButton"), "ok");
@@ -117,7 +117,7 @@ TEST_F(FightRun, GoingHomeMidFallStartsTheNextRunWithAHeroAlive) {
     EXPECT_EQ(State()["hero"]["DieState"], "None");
     ASSERT_TRUE(Begin());
     hero().Gun->TotalBullet = 1;
-    ASSERT_EQ(Run("shoot miss"), "ok");
+    ASSERT_EQ(Run("shoot miss"), "ok miss");
     EXPECT_TRUE(WaitFor([](const Json& s) { return s["GameState"] == "EndGame"; }, 15))
         << "the enemy's fire kills him again";
 }
@@ -127,7 +127,7 @@ TEST_F(FightRun, AProtectedHeroAbsorbsTheVolleyAndAdvances) {
     hero().CountPeotect = 1;
     hero().Gun->TotalBullet = 1;  // the spray's neighbours would not all miss
     bool heroRight = Side(State()["hero"]);
-    ASSERT_EQ(Run("shoot miss"), "ok");
+    ASSERT_EQ(Run("shoot miss"), "ok miss");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["hero"]["CountPeotect"] == 0; }, 8))
         << State().dump();
     ASSERT_TRUE(WaitForAim());
@@ -147,7 +147,7 @@ TEST_F(FightRun, TheThirdKillPlaysTheBannerOnceAndTheBossDiesIntoEndGameBeforeIt
     for (int shot = 0; shot < 10 && !ended; ++shot) {
         ASSERT_TRUE(WaitForAim(15)) << State().dump();
         groundY = State()["enemy"]["y"];
-        ASSERT_EQ(Run("shoot head"), "ok");
+        ASSERT_EQ(Run("shoot head"), "ok head");
         WaitFor(
             [](const Json& s) {
                 return s["GameState"] == "EndGame" ||
@@ -188,7 +188,7 @@ TEST_F(FightRun, TapsDuringAVolleyAndBeforeTheNextLandingAreNotShots) {
     ASSERT_FALSE(Begin("tap")) << "a tap at home starts nothing";
     EXPECT_EQ(State()["GameState"], "Idle");
     ASSERT_TRUE(Begin());
-    ASSERT_EQ(Run("shoot body"), "ok");
+    ASSERT_EQ(Run("shoot body"), "ok body");
     int launched = 0, frame = 0;
     game::GunController* gun = hero().Gun.get();
     // Tap every few frames from the shot to the next enemy's landing: one volley only.
@@ -216,7 +216,9 @@ TEST_P(TutorialRun, TheFirstLevelCompletesThroughTheTutorialAims) {
     for (int stretch = 1; stretch <= 2; ++stretch) {
         SCOPED_TRACE(stretch);
         ASSERT_TRUE(WaitForAim());
-        ASSERT_EQ(Run("shoot head 2"), "ok") << "the held pose meets the head";
+        // The tutorial turns the gun onto the head (0.5 s) and holds it: the player taps.
+        Run("wait 0.6");
+        ASSERT_EQ(Run("tap"), "ok");
         ASSERT_TRUE(WaitFor([&](const Json& s) { return s["CountEnemy"] == stretch; }, 3));
     }
     ASSERT_TRUE(HeadShotsUntil([](const Json& s) { return s["GameState"] == "EndGame"; }, 20));

@@ -125,7 +125,7 @@ TEST_F(FightScene, BadCommandsSayWhyAndChangeNothing) {
 
 TEST_F(FightScene, ShootWithNoEnemyInSightTimesOut) {
     int64_t before = app.frame();
-    EXPECT_EQ(Run("shoot head 0.5"), "error: timeout");
+    EXPECT_EQ(Run("shoot head 0.5"), "error: no head shot within 0.5 s");
     EXPECT_EQ(app.frame() - before, 30);
 }
 

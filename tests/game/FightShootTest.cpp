@@ -13,6 +13,7 @@
 #include "game/core/EnemyController.h"
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
+#include "game/core/ShotAim.h"
 #include "tests/game/FightFixture.h"
 
 namespace {
@@ -50,6 +51,7 @@ class FightShoot : public ::testing::Test {
         eng::GameObject* gunObject = c.Object("Gun");
         gunObject->SetActive(false);
         gun = gunObject->AddComponent<game::GunController>();
+        gun->TotalBullet = 1;  // one pellet: the forecast is the barrel line itself
         hero->Gun = gun;
         hero->Enemy = enemy;
         p.PlayerController = hero;
@@ -84,32 +86,34 @@ constexpr float kSlack = 1;
 
 TEST_F(FightShoot, WaitsForTheBarrelToCrossTheHead) {
     Sweep(-20);
-    ASSERT_EQ(Run("shoot head"), "ok");
+    ASSERT_EQ(Run("shoot head"), "ok head");
     EXPECT_GE(angle(), AngleFor(1.25f) - kSlack);
     EXPECT_LE(angle(), AngleFor(0.75f) + kSlack);
 }
 
 TEST_F(FightShoot, WaitsForTheBarrelToCrossTheBody) {
     Sweep(-20);
-    ASSERT_EQ(Run("shoot body"), "ok");
+    ASSERT_EQ(Run("shoot body"), "ok body");
     EXPECT_GE(angle(), AngleFor(0.4f) - kSlack);
     EXPECT_LE(angle(), AngleFor(-0.4f) + kSlack);
 }
 
-TEST_F(FightShoot, AMissWaitsForTheGapBetweenHeadAndBody) {
+TEST_F(FightShoot, AMissPassesClearOfBothParts) {
     Sweep(AngleFor(1.0f));  // starting on the head
-    ASSERT_EQ(Run("shoot miss"), "ok");
-    EXPECT_GT(angle(), AngleFor(0.75f) - kSlack);
-    EXPECT_LT(angle(), AngleFor(0.4f) + kSlack);
+    ASSERT_EQ(Run("shoot miss"), "ok miss");
+    float y = kDistance * std::tan(-angle() * 3.14159265f / 180);
+    float clear = game::ShotAim::kMissMargin;
+    EXPECT_FALSE(y > 0.75f - clear && y < 1.25f + clear) << y;
+    EXPECT_FALSE(y > -0.4f - clear && y < 0.4f + clear) << y;
 }
 
 TEST_F(FightShoot, NotWhileTheInputIsClosedOrTheEnemyIsDead) {
     Sweep(-20);
     c.filter->CanShoot = false;  // a volley is in flight
-    EXPECT_EQ(Run("shoot head 3"), "error: timeout");
+    EXPECT_EQ(Run("shoot head 3"), "error: no head shot within 3 s");
     c.filter->CanShoot = true;
     enemy->Hp = 0;
-    EXPECT_EQ(Run("shoot body 3"), "error: timeout");
+    EXPECT_EQ(Run("shoot body 3"), "error: no body shot within 3 s");
 }
 
 }  // namespace

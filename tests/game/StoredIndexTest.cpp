@@ -36,7 +36,7 @@ TEST_P(StoredOutOfRange, PlaysAsTheDefaultAndStaysInTheRecord) {
     ASSERT_TRUE(Begin()) << Run("state");
     EXPECT_EQ(State()["hero"]["gun"], EnumName(defaults.CurrentGun));
     EXPECT_TRUE(hero().Skin);
-    ASSERT_EQ(Run("shoot head"), "ok");
+    ASSERT_EQ(Run("shoot head"), "ok head");
     Run("wait 2");
     EXPECT_EQ(int(record().CurrentGun), gun);
     EXPECT_EQ(int(record().CurrentPlayer), costume);

@@ -41,7 +41,7 @@ class Game:
         """Starts level 1 and shoots a head: coins the store has not seen yet."""
         for line in ("start level 1", "wait 2", "tap", "wait 2", "shoot head", "wait 3"):
             answer = self.send(line)
-            if answer != "ok":
+            if not answer.startswith("ok"):  # `shoot` answers what it aimed at: "ok head"
                 fail("%r answered %r" % (line, answer))
         return self.state()["record"]["Coin"]
     def end(self):

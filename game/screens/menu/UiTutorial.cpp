@@ -13,9 +13,7 @@ void UiTutorial::EndTutorial7() {
     // Every fire tap ends the last step: the gun stops sweeping and turns back to level.
     GamePlayController* play = GamePlayController::Instance;
     if (!play || !play->PlayerController || !play->PlayerController->Gun) return;
-    eng::Transform& gun = play->PlayerController->Gun->transform();
-    eng::tween::Kill(&gun);
-    eng::tween::RotateLocal(gun, 0, 1).SetEase(eng::tween::Ease::Linear);
+    play->PlayerController->Gun->ContinueTutorial();
 }
 
 }  // namespace game
