@@ -14,6 +14,7 @@ if [ "${1:-}" = "--sanitize" ]; then
 fi
 jobs=$(nproc 2>/dev/null || echo 2)
 [ "$jobs" -gt 8 ] && jobs=8
+jobs=${JOBS:-$jobs} # a shared machine builds with fewer
 mkdir -p "$dir"
 log="$dir/build.log"
 : >"$log"
