@@ -44,6 +44,7 @@
 #include "game/screens/menu/UiTipsController.h"
 #include "game/screens/menu/UiTutorial.h"
 #include "game/world/EffectController.h"
+#include "game/core/Clowds.h"
 #include "game/world/Scenery.h"
 #include "game/world/WorldRegistration.h"
 
@@ -262,10 +263,6 @@ void RegisterFightComponents() {
     RegisterInput();
     RegisterScreens();
     RegisterSound();
-    // The cloud layers have no scene data of their own yet; their owner's registration (called
-    // later) replaces these.
-    eng::RegisterComponent<Clowds>("Clowds");
-    eng::RegisterComponent<CloudLoop>("CloudLoop");
 }
 
 void RegisterGame(eng::Application& app) {

@@ -1,22 +1,119 @@
 #pragma once
+#include <vector>
+
 #include "engine/object/Component.h"
 #include "engine/object/Math.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class RectTransform;
+}  // namespace eng
 
 namespace game {
 
-// Sky scenery: a cloud layer that drifts during a run, and a looping cloud band of the screens.
-// The run starts, pools and tints them; their motion arrives with the scenery itself.
-class Clowds : public eng::Component {
-  public:
-    void OnStart() {}
-    void Pooling() {}
-    void ChangerColor(eng::Color /*color*/) {}
-};
+// Scenery that only decorates. The battlefield's drifting clouds read the run and live on the
+// core floor (game/core/Clowds.h); these need nothing of it.
 
+// One of the HUD's cloud bands: three panels, each as wide as the screen, scrolling left and
+// wrapping, so the band never ends. It runs while the HUD's canvas is shown.
 class CloudLoop : public eng::Component {
   public:
-    void OnStart() {}
-    void ChangerAlpha(float /*alpha*/) {}
+    eng::Ref<eng::RectTransform> Tf1, Tf2, Tf3;
+    eng::Ref<eng::Image> Clowd1, Clowd2, Clowd3;
+    float TimeMove = 10;
+    bool behine = false;
+
+    void OnStart();
+    void ChangerAlpha(float alpha);
+
+  private:
+    int cycles_ = 0;
+    void Cycle();
+    bool HudShown() const;
 };
+
+// A meteor crossing the sky to one of its targets, again and again.
+class Bolide : public eng::Component {
+  private:
+    eng::Ref<eng::Transform> tf;
+    float timeMove = 5;
+    eng::Vec3 PosBegin;
+
+  public:
+    std::vector<eng::Ref<eng::Transform>> PosMove;
+
+    void Start() override;
+
+  private:
+    void Fly();
+};
+
+// The sun or the moon, one of them picked at random, travelling once along a path each time the
+// sky is shown.
+class SkyController : public eng::Component {
+  public:
+    eng::Ref<eng::Transform> Sun, Moon;
+    std::vector<eng::Ref<eng::Transform>> ListPosMove;
+
+  private:
+    int MoveCount = 0;
+    float timeMove = 0.1f;
+
+  public:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart();
+
+  private:
+    void Leg(eng::Transform& body);
+};
+
+// A balloon bobbing up and down while it is shown.
+class AirBallonEffect : public eng::Component {
+  public:
+    float Distance = 50;
+    float TimeMove = 5;
+    bool Stop = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPooling();
+
+  private:
+    void Bob(float by);
+};
+
+// A fan turning a random number of whole turns at a time, its shadow with it.
+class Fan : public eng::Component {
+  public:
+    eng::Ref<eng::Transform> FanShdow;
+    bool Stop = false;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnPooling();
+
+  private:
+    void Turn();
+};
+
+// A placeholder for water: nothing spawns it; despawning gives back what it holds.
+class Water : public eng::Component {
+  public:
+    eng::Ref<eng::Transform> PostSpaw;
+    eng::Vec3 Scale{1, 1, 1};
+    bool Ui = false;
+    bool Wating = false;
+    eng::Ref<eng::GameObject> waterSpaw;
+
+    void SpawWater();
+    void DespawWater();
+};
+
+// Puts the scenery above into the component registry with its scene fields.
+void RegisterSceneryComponents();
 
 }  // namespace game
