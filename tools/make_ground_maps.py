@@ -221,7 +221,8 @@ def car(cx, fields, parts, points, chapter):
     parts.append(body)
     roof = CAR_DECK + CAR_ROOF * CAR_SCALE
     points.append(point("Hop0", start, roof))
-    ways = CAR_WAYS if chapter < 2 else (CAR_WAYS[1], CAR_WAYS[0], CAR_WAYS[2])
+    # The first leg leaves the car's starting spot at once.
+    ways = (CAR_WAYS[1], CAR_WAYS[0]) if chapter < 2 else (CAR_WAYS[1], CAR_WAYS[2], CAR_WAYS[0])
     for i, x in enumerate(ways):
         points.append(point("Way%d" % i, x, roof))
     fields["ListPosAiJump"] = ["Points/Hop0"]

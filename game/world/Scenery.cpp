@@ -33,6 +33,7 @@ constexpr float kFanEnds[] = {360, -360, -720, -1440};
 
 void CloudLoop::OnStart() {
     cycles_ = 0;
+    eng::tween::Kill(&gameObject());
     float x = 0;
     for (eng::RectTransform* panel : {Tf1.get(), Tf2.get(), Tf3.get()}) {
         if (!panel) continue;
@@ -43,22 +44,33 @@ void CloudLoop::OnStart() {
     Cycle();
 }
 
+// One tween moves the three panels together, so the panel that reached the end is moved to the
+// back only once all three have arrived.
 void CloudLoop::Cycle() {
-    eng::RectTransform* panels[] = {Tf1.get(), Tf2.get(), Tf3.get()};
-    eng::tween::Tween last;
-    for (eng::RectTransform* panel : panels)
-        if (panel)
-            last = eng::tween::AnchorPosX(*panel, panel->anchoredPosition.x - kPanel, TimeMove)
-                       .SetEase(Ease::Linear);
-    if (!last.IsActive()) return;
-    last.OnComplete([this] {
-        for (eng::RectTransform* panel : {Tf1.get(), Tf2.get(), Tf3.get()})
-            if (panel && panel->anchoredPosition.x <= -kPanel + 0.5f)
-                panel->anchoredPosition.x = 2 * kPanel;
-        cycles_ += 1;
-        if (cycles_ % 3 == 0 && !HudShown()) return;
-        Cycle();
-    });
+    for (int i = 0; i < 3; ++i)
+        if (eng::RectTransform* panel = Panel(i)) from_[i] = panel->anchoredPosition.x;
+    eng::tween::Value(
+        0, -kPanel, TimeMove,
+        [this](float moved) {
+            for (int i = 0; i < 3; ++i)
+                if (eng::RectTransform* panel = Panel(i))
+                    panel->anchoredPosition.x = from_[i] + moved;
+        },
+        &gameObject())
+        .SetEase(Ease::Linear)
+        .OnComplete([this] {
+            for (int i = 0; i < 3; ++i)
+                if (eng::RectTransform* panel = Panel(i);
+                    panel && panel->anchoredPosition.x <= -kPanel + 0.5f)
+                    panel->anchoredPosition.x = 2 * kPanel;
+            cycles_ += 1;
+            if (cycles_ % 3 == 0 && !HudShown()) return;
+            Cycle();
+        });
+}
+
+eng::RectTransform* CloudLoop::Panel(int i) const {
+    return i == 0 ? Tf1.get() : i == 1 ? Tf2.get() : Tf3.get();
 }
 
 bool CloudLoop::HudShown() const {

@@ -31,7 +31,9 @@ class CloudLoop : public eng::Component {
 
   private:
     int cycles_ = 0;
+    float from_[3] = {};  // the panels' X when the running cycle began
     void Cycle();
+    eng::RectTransform* Panel(int i) const;
     bool HudShown() const;
 };
 
