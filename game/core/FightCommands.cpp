@@ -34,12 +34,8 @@ constexpr int kLastMap = 64;
 // so head and body casts are this much thinner than the bullet and miss casts this much wider.
 constexpr float kGraze = 0.02f;
 
-GamePlayController* Play() {
-    return GamePlayController::Instance;
-}
-
 std::string StartCommand(const eng::DriverArgs& args) {
-    GamePlayController* play = Play();
+    GamePlayController* play = Gp();
     if (!play || !RunScreens::Get().Loaded()) return Driver::Error("the game scene is not loaded");
     bool level = args.size() == 2 && args[0] == "level";
     bool endless = args.size() == 1 && args[0] == "endless";
@@ -85,14 +81,14 @@ std::string ShootCommand(eng::Application& app, const eng::DriverArgs& args) {
     if (args.size() == 2 &&
         (!Driver::ParseFloat(args[1], seconds) || seconds <= 0 || seconds > 600))
         return Driver::Error("SECONDS is a number of seconds above 0, at most 600");
-    if (!Play()) return Driver::Error("the game scene is not loaded");
+    if (!Gp()) return Driver::Error("the game scene is not loaded");
     if (app.paused()) return Driver::Error("the application is paused");
 
     int64_t frames = int64_t(std::ceil(seconds / eng::Application::kFrameTime));
     eng::Vec2 lastEnemy{};
     bool seen = false;
     for (int64_t i = 0; i <= frames && !app.quitting(); ++i) {
-        GamePlayController* play = Play();
+        GamePlayController* play = Gp();
         if (!play) return Driver::Error("the game scene went away");
         eng::Vec2 velocity{};
         EnemyController* enemy =
@@ -192,7 +188,7 @@ Json Screens(eng::Scene& scene) {
 }
 
 void AddState(eng::Application& app, Json& state) {
-    if (GamePlayController* play = Play()) {
+    if (GamePlayController* play = Gp()) {
         GamePlayController& p = *play;
         state["GameState"] = EnumName(p.GameState);
         state["GameMode"] = EnumName(p.GameMode);

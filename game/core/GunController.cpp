@@ -30,13 +30,9 @@ using eng::tween::Ease;
 constexpr float kAimLength = 18;
 constexpr float kAimWidth = 0.05f;
 
-GamePlayController& Gp() {
-    return *GamePlayController::Instance;
-}
-
 // The level row the enemy guns read: the player's highest level, kept inside the table.
 const LevelDataDefault& LevelRow() {
-    auto& dm = *Gp().DataManager;
+    auto& dm = *Gp()->DataManager;
     const auto& rows = dm.PlayerData->DataDefault.LevelData;
     int i = std::clamp(dm.Data().Level - 1, 0, int(rows.size()) - 1);
     return rows[size_t(i)];
@@ -67,7 +63,7 @@ eng::Vec2 GunController::BarrelDirection(float dy) const {
 }
 
 void GunController::Update(float) {
-    if (!GamePlayController::Instance || Gp().GameState != GameState::Running) return;
+    if (!GamePlayController::Instance || Gp()->GameState != GameState::Running) return;
     if (gunOff != GunOff::Player || !StartRayCast || !Lr) return;
     eng::Vec3 start =
         PositionShootBullet ? PositionShootBullet->position() : transform().position();
@@ -84,7 +80,7 @@ void GunController::LoadData(bool rotate) {
         ShottyleDefault = ShootType;
         Setup = true;
     }
-    bool endless = Gp().GameMode == GameMode::Endless;
+    bool endless = Gp()->GameMode == GameMode::Endless;
     ShootType = endless ? ShootType::MachineGun : ShottyleDefault;
     if (sp) sp->SetSortingLayer("GunEnemy");
     switch (gunOff) {
@@ -99,7 +95,7 @@ void GunController::LoadData(bool rotate) {
                 DistaneDirection = 18;
             } else {
                 const auto& row =
-                    Gp().DataManager->PlayerData->DataDefault.Guns.at(size_t(IndexGun));
+                    Gp()->DataManager->PlayerData->DataDefault.Guns.at(size_t(IndexGun));
                 Angle = row.angle;
                 ShotSpeed = row.ShotSpeed;
                 DistaneDirection = row.Distane;
@@ -164,9 +160,9 @@ void GunController::GunRotate() {
 void GunController::GunTutorial() {
     tf = &transform();
     eng::tween::Kill(tf);
-    float aim = Gp().Screen169 ? -18.25f : -17.45f;
+    float aim = Gp()->Screen169 ? -18.25f : -17.45f;
     eng::tween::RotateLocal(*tf, aim, 0.5f).SetEase(Ease::Linear).OnComplete([] {
-        auto& gp = Gp();
+        auto& gp = *Gp();
         if (auto* enemy = gp.PlayerController ? gp.PlayerController->Enemy.get() : nullptr)
             enemy->DelayCountTimeSequence.Pause();
         if (gp.InputFilter) gp.InputFilter->Zoom = true;
@@ -178,7 +174,7 @@ void GunController::GunTutorial1() {
     tf = &transform();
     eng::tween::Kill(tf);
     eng::tween::RotateLocal(*tf, -24, 0.5f).SetEase(Ease::Linear).OnComplete([] {
-        auto& gp = Gp();
+        auto& gp = *Gp();
         if (auto* enemy = gp.PlayerController ? gp.PlayerController->Enemy.get() : nullptr)
             enemy->DelayCountTimeSequence.Pause();
         RunScreens::Get().StartTurial(6);
@@ -205,7 +201,7 @@ void GunController::EventShoot() {
     CountShoot = 0;
     tf = &transform();
     if (gunOff == GunOff::Player && ShootType == ShootType::ShortGun) {
-        if (auto* s = Gp().SoundController.get()) s->PlayAudio(s->GunShoot);
+        if (auto* s = Gp()->SoundController.get()) s->PlayAudio(s->GunShoot);
         eng::tween::Pause(tf);
         ShortGunShoot();
     } else {
@@ -223,7 +219,7 @@ void GunController::ShortGunShoot() {
 }
 
 void GunController::ShortGun(int i, eng::Vec3 _r) {
-    auto& list = Gp().ListBulletPlayer;
+    auto& list = Gp()->ListBulletPlayer;
     if (i < 0 || size_t(i) >= list.size() || !list[size_t(i)]) return;
     eng::Vec3 muzzle =
         PositionShootBullet ? PositionShootBullet->position() : transform().position();
@@ -238,9 +234,9 @@ void GunController::MachineGunShoot() {
         return;
     }
     ShotComplete = false;
-    if (auto* s = Gp().SoundController.get()) s->PlayAudio(s->GunShoot);
+    if (auto* s = Gp()->SoundController.get()) s->PlayAudio(s->GunShoot);
     bool hero = gunOff == GunOff::Player;
-    auto& list = hero ? Gp().ListBulletPlayer : Gp().ListBulletEnemy;
+    auto& list = hero ? Gp()->ListBulletPlayer : Gp()->ListBulletEnemy;
     if (size_t(CountShoot) >= list.size() || !list[size_t(CountShoot)]) return;
     eng::Vec3 muzzle =
         PositionShootBullet ? PositionShootBullet->position() : transform().position();
@@ -251,11 +247,11 @@ void GunController::MachineGunShoot() {
 }
 
 void GunController::CloseVolley() {
-    if (auto* s = Gp().SoundController.get()) s->PlayAudioGun(s->GunReload);
+    if (auto* s = Gp()->SoundController.get()) s->PlayAudioGun(s->GunReload);
     State = ShootState::ShootComplete;
     ShotComplete = true;
     eng::tween::Kill(&transform());
-    if (Gp().CollectedAllCoin) Gp().EventColltectedAllCoin();
+    if (Gp()->CollectedAllCoin) Gp()->EventColltectedAllCoin();
 }
 
 void GunController::CheckBullet() {
@@ -272,7 +268,7 @@ void GunController::CheckBullet() {
 }
 
 void GunController::BulletComplete() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.GameState == GameState::EndGame) return;
     gp.TotalPerfect = 0;
     gp.X2Damge = 1;
@@ -284,7 +280,7 @@ void GunController::BulletComplete() {
                          .AppendInterval(0.5f)
                          .Append(eng::tween::OrthoSize(*gp.Cam, 16, 0.3f))
                          .AppendCallback([] {
-                             auto& g = Gp();
+                             auto& g = *Gp();
                              g.ResetHeadShootState();
                              g.RefeshPlayer = false;
                              g.RefestGroundPlayer();
@@ -299,7 +295,7 @@ namespace {
 
 // The camera's way back to the hero's ground after a miss, ending in the enemy's return fire.
 void ReturnFire() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     gp.ResetHeadShootState();
     if (gp.BoxCheckOutLeft) gp.BoxCheckOutLeft->SetActive(false);
     if (gp.BoxCheckOutRight) gp.BoxCheckOutRight->SetActive(false);
@@ -308,7 +304,7 @@ void ReturnFire() {
 }
 
 eng::Vec3 AboveHeroGround() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     eng::Vec3 g =
         gp.GroundPlayer ? gp.GroundPlayer->transform().position() : gp.CameraTf->position();
     return {g.x, g.y + 4, -10};
@@ -317,7 +313,7 @@ eng::Vec3 AboveHeroGround() {
 }  // namespace
 
 void GunController::ZoomCameraAndAttack() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     eng::tween::ShakeRotation(*gp.CameraTf, 0.3f, 0.5f, 10, 90, true).SetEase(Ease::Linear);
     eng::tween::NewSequence(this)
         .AppendInterval(0.5f)
@@ -328,7 +324,7 @@ void GunController::ZoomCameraAndAttack() {
 }
 
 void GunController::NotEnoughtBullet(bool boslife) {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.PlayerController) {
         gp.PlayerController->Hp = 0;
         gp.PlayerController->CountPeotect = 0;

@@ -28,10 +28,6 @@ namespace {
 
 using eng::tween::Ease;
 
-GamePlayController& Gp() {
-    return *GamePlayController::Instance;
-}
-
 bool EnemyFacesLeft(const eng::Ref<EnemyController>& enemy) {
     return enemy && enemy->FaceDirection == FaceDirection::Left;
 }
@@ -60,13 +56,13 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::LoadSkillAndGun() {
-    ScaleFoolowScreen = Gp().Screen169 ? eng::Vec3{1, 1, 1} : eng::Vec3{0.9f, 0.9f, 0};
+    ScaleFoolowScreen = Gp()->Screen169 ? eng::Vec3{1, 1, 1} : eng::Vec3{0.9f, 0.9f, 0};
     LoadSkin();
     TakeGun();
 }
 
 void PlayerController::LoadSkin() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     // A costume already worn goes back first: a second load must not dress the hero twice.
     if (Skin) Return(Skin.get());
     Skin = nullptr;
@@ -88,7 +84,7 @@ void PlayerController::LoadSkin() {
 }
 
 void PlayerController::TakeGun() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (GunPrefab) Return(GunPrefab.get());
     GunPrefab = nullptr;
     Gun = nullptr;
@@ -112,7 +108,7 @@ void PlayerController::TakeGun() {
 }
 
 void PlayerController::LoadData() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.GameMode == GameMode::Level) {
         const auto& table = gp.DataManager->PlayerData->DataDefault.Hp;
         IndexDefault = std::clamp(gp.DataManager->Data().Level - 1, 0, int(table.size()) - 1);
@@ -126,7 +122,7 @@ void PlayerController::LoadData() {
 
 void PlayerController::Shoot() {
     if (!Gun || Gun->State != ShootState::None) return;
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.GroundEnemy) gp.GroundEnemy->DeactiveBoxColider(true);
     gp.RefeshPlayer = true;
     if (gp.InputFilter) gp.InputFilter->CanShoot = false;
@@ -143,7 +139,7 @@ void PlayerController::Shoot() {
 }
 
 void PlayerController::OnStart(bool moveGround) {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     gp.RanomColor();
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
     if (Gun) Gun->ResetBulletAi();
@@ -178,7 +174,7 @@ void PlayerController::JumpToTarget(eng::Vec3 target, float timeJump, float angl
 }
 
 void PlayerController::Land(bool moveGround) {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     // Whole turns leave the hero upright; starting the next spin from zero keeps it a spin.
     tf->SetLocalRotation(0);
     gp.MaxBullet = 7;
@@ -200,7 +196,7 @@ void PlayerController::Land(bool moveGround) {
 
 void PlayerController::TakeDamage(int) {
     // A bullet still in flight when the run was left hits nobody.
-    if (ĐieState == PlayerState::Died || Gp().GameState != GameState::Running) return;
+    if (ĐieState == PlayerState::Died || Gp()->GameState != GameState::Running) return;
     CountBullet += 1;
     if (CountPeotect <= 0) {
         Hp = 0;
@@ -213,13 +209,13 @@ void PlayerController::TakeDamage(int) {
     TakedDampState = PlayerState::takedDamp;
     CountPeotect -= 1;
     RunScreens::Get().SetTripleHeadShoot(false);
-    Gp().CheckTripleHeadShoot();
+    Gp()->CheckTripleHeadShoot();
     RunScreens::Get().EventProtectEndless();
     CheckHp();
 }
 
 void PlayerController::CheckHp() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     eng::tween::Pause(tf.get());
     if (gp.SoundController) gp.SoundController->PlayAudioDie(gp.SoundController->Hit);
     gp.RefestGroundPlayer();
@@ -230,18 +226,18 @@ void PlayerController::CheckHp() {
                           .SetEase(Ease::Linear));
     camera.Join(eng::tween::OrthoSize(*gp.Cam, 9.6f, 0.5f).SetEase(Ease::Linear))
         .AppendCallback([this] {
-            Gp().RefeshPlayer = false;
+            Gp()->RefeshPlayer = false;
             OnStart(true);
         });
 }
 
 void PlayerController::ZoomCamera(float f) {
-    if (Gp().Cam) Gp().Cam->orthographicSize = f;
+    if (Gp()->Cam) Gp()->Cam->orthographicSize = f;
 }
 
 void PlayerController::Die() {
     if (ĐieState == PlayerState::Died) return;
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.FirebaseLog) gp.FirebaseLog->EventPlayerDie();
     ĐieState = PlayerState::Died;
     if (gp.SoundController) gp.SoundController->PlayAudioDie(gp.SoundController->EnemyDie);
@@ -276,7 +272,7 @@ void PlayerController::LeaveRun() {
 }
 
 void PlayerController::Revival() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.FirebaseLog) gp.FirebaseLog->EventPlayerRevival();
     if (gp.SoundController) gp.SoundController->SoundHomeVolum(0, 0.25f);
     gp.GameState = GameState::Running;

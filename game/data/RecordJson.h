@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/data/FieldList.h"
+#include "game/data/RecordFields.h"
 
 // JSON of the plain records through their field lists: keys in declared order, enumerations as
 // integers (any integer survives a round trip), booleans, strings, lists as arrays, nested
@@ -25,7 +25,7 @@ void ToJson(OrderedJson& out, const T& value) {
     if constexpr (Record<T>) {
         out = OrderedJson::object();
         std::apply([&](const auto&... f) { ((ToJson(out[f.name], value.*(f.member))), ...); },
-                   FieldList<T>::fields);
+                   RecordFields<T>::fields);
     } else if constexpr (std::is_enum_v<T>) {
         out = int32_t(value);
     } else if constexpr (std::is_same_v<T, std::string> || std::is_arithmetic_v<T>) {
@@ -70,7 +70,7 @@ bool FromJson(const nlohmann::json& in, T& out, ReadError& err) {
                 };
                 return (one(f) && ...);
             },
-            FieldList<T>::fields);
+            RecordFields<T>::fields);
     } else if constexpr (std::is_same_v<T, bool>) {
         if (!in.is_boolean()) return detail::Fail(err, "expected true or false");
         out = in.get<bool>();

@@ -15,6 +15,7 @@
 #include "game/core/GamePlayController.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
+#include "game/data/SceneSingleton.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
@@ -52,18 +53,14 @@ void Show(const eng::Ref<UiBase>& screen) {
 }  // namespace
 
 void UiController::Awake() {
-    if (Instance && Instance != this) {
-        gameObject().scene().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance(*this)) return;
     // The game opens on black; the home screen fades in once the run is reset.
     if (ImageFading) ImageFading->color = kBlack;
     if (CanvasFading) CanvasFading->SetEnabled(true);
 }
 
 void UiController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(*this);
 }
 
 void UiController::Update(float /*dt*/) {
