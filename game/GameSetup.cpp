@@ -31,9 +31,12 @@
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
+#include "game/screens/Register.h"
 #include "game/screens/RunScreensLink.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
+#include "game/screens/map/ChapterAnimation.h"
+#include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -127,6 +130,8 @@ void RegisterGame(eng::Application& app) {
     RegisterConductor();
 
     eng::Resources::SetScene(&app.scene());
+    RegisterStartup(app);
+    RegisterSettings(app);
     app.RegisterScene("game", [](eng::Application& a) {
         EnsurePersistentObjects(a.scene());
         eng::Resources::LoadScene("game", a.scene());
@@ -134,7 +139,7 @@ void RegisterGame(eng::Application& app) {
     app.SetDefaultTapPoint(kPlayFieldTap);
     RegisterFightCommands(app);
     RegisterDataCommands(app.driver());
-    // Registers "sdk-test" after "game", so the game scene stays the default.
+    // Registers "sdk-test" after "game": the loading scene stays the default, the game the second.
     InstallPlatform(app);
     RegisterFixtureScene(app);
 }

@@ -8,6 +8,8 @@
 #include "engine/ui/Text.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
+#include "game/screens/map/ChapterAnimation.h"
+#include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiBase.h"
 #include "game/screens/menu/UiButton.h"
@@ -76,11 +78,23 @@ void RegisterNavigation() {
         .Field("ChapterPager", &U::ChapterPager)
         .Field("ImageMaskLock", &U::ImageMaskLock)
         .Field("IconLock", &U::IconLock)
+        .Field("notificationEffectButonSpine", &U::notificationEffectButonSpine)
+        .Field("notificationEffectButonSetting", &U::notificationEffectButonSetting)
+        .Field("NotificationButtonPackDaily", &U::NotificationButtonPackDaily)
+        .Field("NotificationButtonVipUser", &U::NotificationButtonVipUser)
+        .Field("NotiButtonGun", &U::NotiButtonGun)
+        .Field("NotiButtonOutFits", &U::NotiButtonOutFits)
+        .Field("NotiButtonShop", &U::NotiButtonShop)
+        .Field("NotiButtonAddCoin", &U::NotiButtonAddCoin)
+        .Field("NotificationMission", &U::NotificationMission)
+        .Field("ListChapterAnimation", &U::ListChapterAnimation)
         .Field("CloudLoop1", &U::CloudLoop1)
         .Field("CloudLoop2", &U::CloudLoop2)
         .Field("CloudLoop3", &U::CloudLoop3)
         .Field("Uibackground", &U::Uibackground)
-        .Field("parentSkin", &U::parentSkin);
+        .Field("parentSkin", &U::parentSkin)
+        .Field("Captions", &U::Captions)
+        .Field("ListParentChapter", &U::ListParentChapter);
     eng::RegisterComponent<UiBase>("UiBase")
         .Field("ButtonClose", &UiBase::ButtonClose)
         .Field("UiCanvans", &UiBase::UiCanvans);
@@ -100,6 +114,7 @@ void RegisterNavigation() {
 void RegisterScreenComponents() {
     RegisterNavigation();
     RegisterHudComponents();
+    RegisterFrontDoorComponents();
     RegisterTips();
 }
 
