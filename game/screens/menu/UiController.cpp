@@ -19,6 +19,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
 #include "game/data/GameManager.h"
+#include "game/data/SceneSingleton.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/data/StoredIndex.h"
 #include "game/platform/MineSDKManager.h"
@@ -85,11 +86,7 @@ int ShownChapter(const PlayerDataContain& record, int chapters) {
 }  // namespace
 
 void UiController::Awake() {
-    if (Instance && Instance != this) {
-        gameObject().scene().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance(*this)) return;
     // The game opens on black; the home screen fades in once the run is reset.
     if (ImageFading) ImageFading->color = kBlack;
     if (CanvasFading) CanvasFading->SetEnabled(true);
@@ -98,7 +95,7 @@ void UiController::Awake() {
 }
 
 void UiController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(*this);
 }
 
 void UiController::Update(float /*dt*/) {
