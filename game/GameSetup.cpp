@@ -17,11 +17,11 @@
 #include "game/core/GameManager.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
-#include "game/dev/FixtureScene.h"
 #include "game/core/InputFilter.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
 #include "game/data/MissionController.h"
+#include "game/dev/FixtureScene.h"
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
@@ -244,6 +244,7 @@ void RegisterGame(eng::Application& app) {
     RegisterCoreComponents();
     RegisterWorldComponents();
     RegisterHudComponents();
+    RegisterAfterFightComponents();
 
     eng::Resources::SetScene(&app.scene());
     app.RegisterScene("game", [](eng::Application& a) {

@@ -20,5 +20,7 @@ void RegisterFightCommands(eng::Application& app);
 void RegisterCoreComponents();   // hero, gun, bullets (game/core/CoreRegistration.cpp)
 void RegisterWorldComponents();  // grounds, enemies (game/world/GroundRegistration.cpp)
 void RegisterHudComponents();    // the HUD (game/screens/ingame/HudRegistration.cpp)
+// revival, endless items, level unlock (game/screens/ingame/AfterFightRegistration.cpp)
+void RegisterAfterFightComponents();
 
 }  // namespace game

@@ -147,6 +147,7 @@ void GamePlayController::OnPooling(bool polling) {
             GroundMission = PlayGameMission = 0;
 
         if (UiController && UiController->UiHeartBar) UiController->UiHeartBar->OnPooling();
+        if (UiController) UiController->ResetRunScreens();
         MineSDKManager::Instance().HidenBanner();
         if (InputFilter) InputFilter->OnPooling();
         if (EffectController) EffectController->OnPolling();

@@ -92,6 +92,12 @@ class Driven : public ::testing::Test {
         ASSERT_TRUE(app.LoadScene("game"));
         app.RunFrames(40);  // the home screen's fade-in
         if (pastTutorial) record().GameSetting.TutorialCOmplete = true;
+        // The interstitial and large native placeholders would cover the screens that ask for
+        // them; a player closes them, a test that is about them turns them back on.
+        if (quietAds) {
+            Run("sdk inter off");
+            Run("sdk native off");
+        }
     }
     void TearDown() override {
         game::SetPlatformScene(nullptr);
@@ -150,6 +156,7 @@ class Driven : public ::testing::Test {
 
     eng::Application app;
     bool pastTutorial = true;
+    bool quietAds = true;
 };
 
 }  // namespace fighttest

@@ -12,11 +12,16 @@
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/GameManager.h"
 #include "game/core/GamePlayController.h"
 #include "game/data/DataManager.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
+#include "game/screens/ingame/UiEnless.h"
 #include "game/screens/ingame/UiHeartBar.h"
+#include "game/screens/ingame/UiLevelUnlock.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
+#include "game/screens/ingame/UiRevival.h"
 #include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
@@ -298,10 +303,23 @@ void UiController::BackUiHome() {
 }
 
 void UiController::EventUiDefailt() {
+    // The end screen's Win is cleared here once the end screen has its own class.
     MineSDKManager::Instance().HidenBanner();
-    // The revival offer and the end screen take over once they exist; until then a lost run
-    // rests in EndGame and the HUD's home button leads home.
+    auto* revival = dynamic_cast<game::UiRevival*>(UiRevival.get());
+    GameManager* manager = GameManager::Instance;
+    AdsController* ads = manager ? manager->AdsController.get() : nullptr;
+    if (revival && ads && ads->VideoRewardIsLoaded() && !revival->OnShowed) {
+        revival->Onshow();
+        return;
+    }
+    // Without an end screen a lost run rests in EndGame and the HUD's home button leads home.
     if (UiEndGame) UiEndGame->Onshow();
+}
+
+void UiController::ResetRunScreens() {
+    if (auto* revival = dynamic_cast<game::UiRevival*>(UiRevival.get())) revival->OnPooling();
+    if (auto* picker = dynamic_cast<game::UiEnless*>(UiEnless.get())) picker->OnPooling();
+    if (auto* unlock = dynamic_cast<game::UiLevelUnlock*>(UiLevelUnlock.get())) unlock->OnPooling();
 }
 
 void UiController::EventUiVictory() {
