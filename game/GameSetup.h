@@ -1,4 +1,6 @@
 #pragma once
+#include "game/core/Register.h"
+#include "game/screens/Register.h"
 
 namespace eng {
 class Application;
@@ -13,14 +15,5 @@ void RegisterGame(eng::Application& app);
 
 // The component types of the fight's conductor, touch input, camera and screens.
 void RegisterFightComponents();
-// The driver's `start` and `shoot` commands and the fight's members of `state`.
-void RegisterFightCommands(eng::Application& app);
-
-// Registration of the other parts of the fight, each next to its classes:
-void RegisterCoreComponents();   // hero, gun, bullets (game/core/CoreRegistration.cpp)
-void RegisterWorldComponents();  // grounds, enemies (game/world/GroundRegistration.cpp)
-void RegisterHudComponents();    // the HUD (game/screens/ingame/HudRegistration.cpp)
-// revival, endless items, level unlock (game/screens/ingame/AfterFightRegistration.cpp)
-void RegisterAfterFightComponents();
 
 }  // namespace game

@@ -310,6 +310,18 @@ void Application::Tap(Vec2 screen) {
     RunFrame();
 }
 
+void Application::Swipe(Vec2 from, Vec2 to, int64_t frames) {
+    Input::Push({PointerEvent::Kind::Down, from});
+    RunFrame();
+    for (int64_t i = 1; i <= frames && !quit_; ++i) {
+        float t = float(i) / float(frames);
+        Input::Push({PointerEvent::Kind::Move, from + (to - from) * t});
+        RunFrame();
+    }
+    Input::Push({PointerEvent::Kind::Up, to});
+    RunFrame();
+}
+
 Vec2 Application::ReferenceToScreen(Vec2 reference) {
     return {reference.x * float(Screen::width) / Screen::kReferenceWidth,
             reference.y * float(Screen::height) / Screen::kReferenceHeight};

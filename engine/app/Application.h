@@ -67,6 +67,8 @@ class Application {
 
     // A press and release at a screen point (pixels, y down), delivered by one frame.
     void Tap(Vec2 screen);
+    // A press at `from`, a drag to `to` over `frames` frames, a release there.
+    void Swipe(Vec2 from, Vec2 to, int64_t frames);
     // Reference pixels (1080 x 1920 portrait) to the screen's pixels.
     static Vec2 ReferenceToScreen(Vec2 reference);
     // The driver's `tap` and the Space key tap here (reference pixels): a play-field point no

@@ -1,4 +1,5 @@
 // The driver commands every run has; the game adds its own.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/app/Application.h"
@@ -7,6 +8,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSnapshot.h"
 
 namespace eng {
 
@@ -70,16 +72,44 @@ void Application::RegisterEngineCommands() {
             Tap(ReferenceToScreen(p));
             return ok;
         });
-    d.Register("click", "click NAME",
-               "press and release at the centre of the visible, enabled button NAME; one frame",
+    d.Register("click", "click [SCREEN/...]NAME",
+               "press and release at the centre of the visible, enabled button NAME (under those "
+               "ancestors when a path is given); one frame",
                [=, this](const DriverArgs& a) {
-                   if (a.empty()) return Driver::Error(Usage("click NAME"));
+                   if (a.empty()) return Driver::Error(Usage("click [SCREEN/...]NAME"));
                    std::string name(a.Rest(0)), why;
                    if (!running()) return pausedError;
                    GameObject* button = EventSystem::FindButton(scene_, name, why);
                    if (!button) return Driver::Error(why.empty() ? "no button " + name : why);
                    Tap(EventSystem::ScreenCenterOf(*button));
                    return ok;
+               });
+    d.Register(
+        "swipe", "swipe X1 Y1 X2 Y2 SECONDS",
+        "press at the first point, drag to the second over that time, release there "
+        "(reference pixels, like tap)",
+        [=, this](const DriverArgs& a) {
+            const std::string usage = Usage("swipe X1 Y1 X2 Y2 SECONDS");
+            double v[5];
+            if (a.size() != 5) return Driver::Error(usage);
+            for (int i = 0; i < 5; ++i)
+                if (!Driver::ParseFloat(a[i], v[i])) return Driver::Error(usage);
+            for (int i = 0; i < 4; ++i)
+                if (v[i] < 0 || v[i] > (i % 2 ? Screen::kReferenceHeight : Screen::kReferenceWidth))
+                    return Driver::Error("a point is outside the 1080x1920 screen");
+            if (!(v[4] >= 0 && v[4] <= 60)) return Driver::Error("SECONDS must be from 0 to 60");
+            if (!running()) return pausedError;
+            Swipe(ReferenceToScreen({float(v[0]), float(v[1])}),
+                  ReferenceToScreen({float(v[2]), float(v[3])}),
+                  std::max<int64_t>(1, std::llround(v[4] * 60)));
+            return ok;
+        });
+    d.Register("ui", "ui",
+               "one JSON object: the shown canvases bottom to top, each with its visible "
+               "buttons and texts",
+               [=, this](const DriverArgs& a) {
+                   if (!a.empty()) return Driver::Error(Usage("ui"));
+                   return nlohmann::ordered_json{{"screens", UiSnapshot(scene_)}}.dump();
                });
     d.Register(
         "key", "key back", "the device's back key goes down; one frame",

@@ -26,6 +26,7 @@ class MemoryPreferences : public Preferences {
     // Nothing to write: counts the calls, so tests can see when the game saves.
     bool Flush() override;
     bool KeepAside(const std::string& key) override;
+    std::string ToJsonText() const override { return values_.dump(); }
 
     const nlohmann::json& values() const { return values_; }
     int flushCount() const { return flushes_; }

@@ -25,6 +25,9 @@ class Preferences {
     // file store writes `<data-dir>/<key>.bad-<time>`), so a value the game cannot read is not lost
     // when the game saves over it. False when the key holds no string or the copy failed.
     virtual bool KeepAside(const std::string& key) = 0;
+    // Every key with its value as one JSON object text (strings as strings, integers as numbers):
+    // what a tester reads of the store.
+    virtual std::string ToJsonText() const = 0;
 };
 
 }  // namespace eng

@@ -178,16 +178,52 @@ GameObject* EventSystem::Raycast(Scene& scene, Vec2 screen) {
     return nullptr;
 }
 
-GameObject* EventSystem::FindButton(Scene& scene, std::string_view name, std::string& whyNot) {
+namespace {
+
+// Splits "Screen/Panel/ButtonOk" into its names; the last is the button's.
+std::vector<std::string_view> SplitPath(std::string_view path) {
+    std::vector<std::string_view> names;
+    size_t start = 0;
+    while (true) {
+        size_t slash = path.find('/', start);
+        names.push_back(path.substr(start, slash - start));
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return names;
+}
+
+// True when the ancestors' names hold `chain` in order, nearest last (gaps allowed).
+bool HasAncestors(const GameObject& o, const std::vector<std::string_view>& chain) {
+    size_t want = chain.size();
+    for (const Transform* t = o.transform().parent(); t && want > 0; t = t->parent())
+        if (t->gameObject().name == chain[want - 1]) --want;
+    return want == 0;
+}
+
+}  // namespace
+
+std::string EventSystem::PathOf(const GameObject& o) {
+    std::string path = o.name;
+    for (const Transform* t = o.transform().parent(); t; t = t->parent())
+        path = t->gameObject().name + "/" + path;
+    return path;
+}
+
+GameObject* EventSystem::FindButton(Scene& scene, std::string_view path, std::string& whyNot) {
     UiLayout::LayoutScene(scene);
+    std::vector<std::string_view> chain = SplitPath(path);
+    std::string_view name = chain.back();
+    chain.pop_back();
     std::vector<Button*> buttons;
     for (GameObject* root : scene.roots())
         root->GetComponentsInChildren<Button>(buttons, true);
     bool hidden = false, inert = false;
     std::string coveredBy;
+    std::vector<GameObject*> reachable;
     for (Button* b : buttons) {
         GameObject& o = b->gameObject();
-        if (o.name != name || o.destroyed()) continue;
+        if (o.name != name || o.destroyed() || !HasAncestors(o, chain)) continue;
         const Canvas* canvas = o.GetComponentInParent<Canvas>();
         if (!o.activeInHierarchy() || !canvas || !canvas->IsShown()) {
             hidden = true;
@@ -199,14 +235,24 @@ GameObject* EventSystem::FindButton(Scene& scene, std::string_view name, std::st
         }
         GameObject* hit = Raycast(scene, ScreenCenterOf(o));
         Handler reached = FindHandler(hit, false);
-        if (reached.get() == static_cast<PointerHandler*>(b)) return &o;
+        if (reached.get() == static_cast<PointerHandler*>(b)) {
+            reachable.push_back(&o);
+            continue;
+        }
         if (!hit) {
             hidden = true;  // collapsed to nothing, or outside the screen's masks
             continue;
         }
         coveredBy = hit->name;
     }
-    std::string n(name);
+    std::string n(path);
+    if (reachable.size() == 1) return reachable.front();
+    if (reachable.size() > 1) {
+        whyNot = "ambiguous " + n + ":";
+        for (GameObject* o : reachable)
+            whyNot += " " + PathOf(*o);
+        return nullptr;
+    }
     if (!coveredBy.empty())
         whyNot = n + " is covered by " + coveredBy;
     else if (inert)

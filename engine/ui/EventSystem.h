@@ -23,11 +23,15 @@ class EventSystem {
     // The topmost raycast target under a screen point (pixels, y down), or null (also for a point
     // off the screen).
     static GameObject* Raycast(Scene& scene, Vec2 screen);
-    // The visible (active, on a shown canvas), interactable button of that name that a click at its
-    // centre reaches, or null with the reason: "no button NAME", "NAME is not interactable",
-    // "NAME is hidden" (inactive, on a hidden canvas, collapsed or off the screen), or "NAME is
-    // covered by OTHER".
-    static GameObject* FindButton(Scene& scene, std::string_view name, std::string& whyNot);
+    // The visible (active, on a shown canvas), interactable button that a click at its centre
+    // reaches, found by its name, or by "Screen/.../Name": the button's name after any chain of
+    // its ancestors' names, nearest last, gaps allowed. Null with the reason: "no button NAME",
+    // "NAME is not interactable", "NAME is hidden" (inactive, on a hidden canvas, collapsed or off
+    // the screen), "NAME is covered by OTHER", or "ambiguous NAME: PATH PATH..." when more than
+    // one could be clicked.
+    static GameObject* FindButton(Scene& scene, std::string_view path, std::string& whyNot);
+    // The object's names from its root down, "/"-separated.
+    static std::string PathOf(const GameObject& o);
     // Centre of a UI object on the screen, in screen pixels (y down), as laid out now.
     static Vec2 ScreenCenterOf(GameObject& uiObject);
     // Forgets the pointer held down (a scene change, a test's fresh start).

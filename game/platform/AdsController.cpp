@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/object/GameObject.h"
 #include "engine/platform/Log.h"
+#include "game/data/GameManager.h"
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/MineSDKManager.h"
 
@@ -57,6 +59,16 @@ void AdsController::SetRewardTarget(game::AdType type, std::function<void()> gra
 bool AdsController::HasRewardTarget(game::AdType type) const {
     const Row* row = RowOf(type);
     return row && row->Live();
+}
+
+}  // namespace game
+
+namespace game {
+
+AdsController* AttachAdsController(GameManager& manager) {
+    if (!manager.AdsController)
+        manager.AdsController = manager.gameObject().AddComponent<AdsController>();
+    return manager.AdsController.get();
 }
 
 }  // namespace game

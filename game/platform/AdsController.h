@@ -9,6 +9,7 @@
 namespace game {
 
 class FirebaseLog;
+class GameManager;
 
 // Turns an AdType into a rewarded-video request and, when the video is watched to the end, into
 // that type's grant. It lives on the game manager's object and outlives every scene, while the
@@ -59,5 +60,9 @@ class AdsController : public eng::Component {
     Row* RowOf(game::AdType type);
     const Row* RowOf(game::AdType type) const;
 };
+
+// Puts the controller on the game manager's object, linked through its field; the manager lives
+// in the data floor, which cannot know this one. Once per manager.
+AdsController* AttachAdsController(GameManager& manager);
 
 }  // namespace game

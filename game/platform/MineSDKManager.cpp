@@ -5,7 +5,7 @@
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/Haptics.h"
 #include "game/platform/SDKManager.h"
-#include "game/screens/menu/UiTipsController.h"
+#include "game/platform/TipsToast.h"
 
 namespace game {
 
@@ -45,7 +45,7 @@ void MineSDKManager::Shock(HapticKind kind) {
 void MineSDKManager::ShowReward(std::function<void()> action) {
     ChannelSdkClient& client = ChannelSdkClient::Current();
     if (!client.getVideoFlag()) {
-        if (UiTipsController::Instance) UiTipsController::Instance->ShowTextTips("暂无广告");
+        if (TipsToast::Instance) TipsToast::Instance->ShowTextTips("暂无广告");
         eng::Log::Info("暂无广告提示");
         return;
     }

@@ -168,7 +168,8 @@ TEST(AppTest, MainExitsTwoOnABadOptionAndHelpListsEveryCommand) {
     std::string help;
     EXPECT_EQ(RunMain({"--help"}, &help), 0);
     for (const char* text : {"--headless", "--data-dir DIR", "--scene NAME", "step N", "tap [X Y]",
-                             "click NAME", "start level N|endless", "lines starting with #"})
+                             "click [SCREEN/...]NAME", "swipe X1 Y1 X2 Y2 SECONDS", "ui",
+                             "start level N|endless", "lines starting with #"})
         EXPECT_NE(help.find(text), std::string::npos) << text;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiSnapshot.h"
 #include "tests/engine/UiTestScene.h"
 
 using namespace eng;
@@ -199,6 +200,54 @@ TEST(UiEventTest, FindButtonGivesTheReasonAButtonCannotBeClicked) {
     EXPECT_EQ(EventSystem::FindButton(ui.scene, "ButtonBack", why), &popupStart->gameObject());
     ui.Tap(EventSystem::ScreenCenterOf(popupStart->gameObject()));
     EXPECT_EQ(clicks.log, std::vector<std::string>{"ButtonBack"});
+}
+
+}  // namespace
+
+namespace {
+
+// Two screens with a button of one name: a bare name is ambiguous, an ancestor picks one; the
+// tester's view lists both screens with their buttons and visible texts.
+TEST(UiEventTest, APathPicksOneOfTwoButtonsOfOneNameAndTheUiViewListsThem) {
+    UiScene ui;
+    Clicks clicks;
+    Canvas* store = ui.AddCanvas("UIGunStore", 1);
+    Canvas* costume = ui.AddCanvas("UiCostume", 2);
+    GameObject& panel =
+        ui.AddRect("Panel", costume->gameObject(), {0, 300}, {600, 200})->gameObject();
+    clicks.Add(ui, "ButtonClose", store->gameObject(), {-300, -600});
+    Button* close = clicks.Add(ui, "ButtonClose", panel, {0, 0});
+    ui.scene.CreateObject("Title", &close->transform(), true)->AddComponent<Text>()->text = "关闭";
+    Text* faded = ui.scene.CreateObject("Hint", &panel.transform(), true)->AddComponent<Text>();
+    faded->text = "hidden";
+    faded->color.a = 0;
+
+    std::string why;
+    EXPECT_EQ(EventSystem::FindButton(ui.scene, "ButtonClose", why), nullptr);
+    EXPECT_EQ(why, "ambiguous ButtonClose: UIGunStore/ButtonClose UiCostume/Panel/ButtonClose");
+    EXPECT_EQ(EventSystem::FindButton(ui.scene, "UiCostume/ButtonClose", why),
+              &close->gameObject());
+    EXPECT_EQ(EventSystem::FindButton(ui.scene, "UiCostume/Panel/ButtonClose", why),
+              &close->gameObject());
+    EXPECT_EQ(EventSystem::FindButton(ui.scene, "Panel/UiCostume/ButtonClose", why), nullptr);
+    EXPECT_EQ(why, "no button Panel/UiCostume/ButtonClose");
+
+    close->SetInteractable(false);
+    nlohmann::ordered_json view = UiSnapshot(ui.scene);
+    ASSERT_EQ(view.size(), 2u);
+    EXPECT_EQ(view[0]["screen"], "UIGunStore");
+    EXPECT_EQ(view[1]["screen"], "UiCostume");
+    EXPECT_EQ(view[1]["buttons"],
+              nlohmann::ordered_json::parse(
+                  R"([{"name":"ButtonClose","path":"UiCostume/Panel/ButtonClose",
+                                          "interactable":false}])"));
+    EXPECT_EQ(view[1]["texts"], nlohmann::ordered_json::parse(
+                                    R"([{"name":"Title","path":"UiCostume/Panel/ButtonClose/Title",
+                                        "text":"关闭"}])"));
+    costume->SetEnabled(false);
+    EXPECT_EQ(UiSnapshot(ui.scene).size(), 1u);
+    EXPECT_EQ(EventSystem::FindButton(ui.scene, "ButtonClose", why),
+              &store->gameObject().transform().GetChild(0)->gameObject());
 }
 
 }  // namespace

@@ -37,7 +37,9 @@ class EndlessPicker : public Driven {
     std::set<Kind> Offers() { return {picker().ItemType1, picker().ItemType2, picker().ItemType3}; }
     // An endless run up to its first boss's death and the picker.
     void KillTheFirstBoss() {
-        ASSERT_TRUE(Begin("start endless"));
+        if (State()["GameState"] == "Idle") {
+            ASSERT_TRUE(Begin("start endless"));
+        }
         ASSERT_TRUE(HeadShotsUntil([](const Json& s) { return s["CountBossEndLess"] == 2; }, 20))
             << State().dump();
         ASSERT_TRUE(WaitFor([](const Json& s) { return Shows(s, "UiEnless"); }, 2));
@@ -45,8 +47,12 @@ class EndlessPicker : public Driven {
 };
 
 TEST_F(EndlessPicker, ABossKillOpensThreeKindsAndTheShotTimerWaitsUntilOneIsTaken) {
+    ASSERT_TRUE(Begin("start endless"));
+    AdsOn();
     KillTheFirstBoss();
     EXPECT_EQ(Offers().size(), 3u);
+    EXPECT_EQ(LastAdNotes(2), (std::vector<std::string>{"banner 0", "interstitial"}));
+    CloseAds();
     // The next enemy lands meanwhile and starts its shot timer, which must then wait for as
     // long as the picker is up.
     app.RunFrames(5 * 60);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "SdkLogCapture.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -15,18 +16,19 @@
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/GameSetup.h"
-#include "game/core/GameManager.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameManager.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/DeskSdkClient.h"
 #include "game/platform/GlobalObject.h"
 #include "game/platform/PlatformScene.h"
-#include "game/screens/menu/SoundController.h"
-#include "game/world/EnemyController.h"
 
 namespace fighttest {
 
@@ -49,6 +51,7 @@ class Conductor {
     explicit Conductor(int width = 1080, int height = 1920) : app(Headless(width, height)) {
         game::RegisterDataComponents();
         persistent = game::CreatePersistenceObjects(app.scene());
+        game::AttachAdsController(*persistent.gameManager);
         eng::GameObject* camObject = app.scene().CreateObject("Main Camera");
         cam = camObject->AddComponent<eng::Camera>();
         eng::GameObject* input = app.scene().CreateObject("InputFilter");
@@ -157,6 +160,33 @@ class Driven : public ::testing::Test {
     eng::Application app;
     bool pastTutorial = true;
     bool quietAds = true;
+    // The interstitial and large native placeholders on, or closed as a player closes them.
+    void AdsOn() {
+        Run("sdk inter on");
+        Run("sdk native on");
+    }
+    void CloseAds() {
+        Run("click CloseBigNative");  // drawn over the interstitial
+        Run("step 2");
+        Run("click CloseInter");
+        Run("step 2");
+        Run("sdk inter off");
+        Run("sdk native off");
+    }
+    // The ad requests the desk SDK noted since the test began ("banner 0", "interstitial"...).
+    std::vector<std::string> AdNotes() const {
+        std::vector<std::string> notes;
+        for (const auto& line : logs.lines)
+            if (line.text.rfind("desk sdk: ", 0) == 0) notes.push_back(line.text.substr(10));
+        return notes;
+    }
+    // The last `n` of them, oldest first.
+    std::vector<std::string> LastAdNotes(size_t n) const {
+        std::vector<std::string> notes = AdNotes();
+        if (notes.size() > n) notes.erase(notes.begin(), notes.end() - long(n));
+        return notes;
+    }
+    sdktest::LogCapture logs;
 };
 
 }  // namespace fighttest

@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/platform/AdsController.h"
 #include "game/data/DataManager.h"
+#include "game/platform/AdsController.h"
 #include "game/screens/ingame/UiLevelUnlock.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -75,8 +75,11 @@ TEST_F(LevelUnlock, TheNextLevelsLockedGunIsOfferedAndPaidByItsKind) {
                    Case{5, GunType::M4A1, game::UnlockType::Ads, 0}}) {
         SCOPED_TRACE(c.won);
         record().Coin = 400;
+        AdsOn();
         Win(c.won);
         ASSERT_TRUE(Up());
+        EXPECT_EQ(LastAdNotes(2), (std::vector<std::string>{"big native", "interstitial"}));
+        CloseAds();
         EXPECT_TRUE(screen().UnlockGun);
         EXPECT_EQ(screen().GunUnlock, c.gun);
         EXPECT_EQ(screen().UnlockType, c.kind);
@@ -87,6 +90,7 @@ TEST_F(LevelUnlock, TheNextLevelsLockedGunIsOfferedAndPaidByItsKind) {
         EXPECT_EQ(record().Coin, 400 - c.coins) << "exact coins leave 0";
         ASSERT_EQ(Clicked("ButonClose"), "ok");
         EXPECT_FALSE(Up());
+        EXPECT_EQ(LastAdNotes(1), std::vector<std::string>{"banner 0"});
         EXPECT_FALSE(game::UiController::Instance->OnFading);
     }
 }

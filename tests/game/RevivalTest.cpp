@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/Ground.h"
 #include "game/core/GunController.h"
-#include "game/world/Ground.h"
 #include "game/screens/ingame/UiRevival.h"
 #include "game/screens/menu/UiController.h"
 #include "tests/game/FightFixture.h"
@@ -100,12 +100,17 @@ TEST_F(Revival, AnUnwatchedVideoOrNoVideoGrantsNothingAndTheCountGoesOn) {
 }
 
 TEST_F(Revival, DeclineAppearsOnTheThirdTickAndLeadsOnOnce) {
+    AdsOn();
     DieIntoTheOffer();
+    using Notes = std::vector<std::string>;
+    EXPECT_EQ(LastAdNotes(2), (Notes{"big native", "interstitial"}));
+    CloseAds();
     ASSERT_TRUE(CountShows("5"));
     EXPECT_NE(Run("click ButtonNoThanks"), "ok") << "not before the third tick";
     ASSERT_TRUE(CountShows("4"));
     ASSERT_EQ(Run("click ButtonNoThanks"), "ok");
     EXPECT_TRUE(EndedForGood());
+    EXPECT_EQ(LastAdNotes(1), Notes{"banner 0"});
 }
 
 TEST_F(Revival, AResultAfterTheCountRanOutRevivesAtMostOnceAndNeverAfterTheClose) {

@@ -6,7 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameSetup.h"
+#include "game/screens/Register.h"
 #include "game/screens/ingame/ButtonItem.h"
 #include "game/screens/ingame/UiEnless.h"
 #include "game/screens/ingame/UiLevelUnlock.h"

@@ -4,10 +4,10 @@
 #include "engine/object/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
-#include "game/core/GameManager.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/SoundController.h"
+#include "game/data/GameManager.h"
 #include "game/platform/AdsController.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiBase.h"
 #include "game/screens/menu/UiController.h"
 

@@ -9,13 +9,13 @@
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/ButtonItem.h"
 #include "game/screens/ingame/ScreenKit.h"
 #include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiButton.h"
 
 namespace game {

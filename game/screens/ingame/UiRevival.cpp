@@ -10,12 +10,12 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/ScreenKit.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 
@@ -74,7 +74,7 @@ void UiRevival::Onshow() {
     }
     if (UiCanvans) UiCanvans->SetEnabled(true);
     OnShowed = true;
-    if (TextCountDown) TextCountDown->text = "7";
+    if (TextCountDown) TextCountDown->text = std::to_string(TimeCount);  // 7, from OnPooling
     for (auto& bullet : ListBullet)
         if (bullet) bullet->gameObject().SetActive(true);
     if (SoundController* sound = Sound()) sound->SoundHomeVolum(0, 0.1f);
