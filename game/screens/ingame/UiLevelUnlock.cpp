@@ -225,8 +225,11 @@ void UiLevelUnlock::DrawCostume(const std::string& look) {
         const eng::Transform& from = part->gameObject().transform();
         eng::GameObject* piece = scene.CreateObject(part->gameObject().name, &holder, true);
         auto& rect = static_cast<eng::RectTransform&>(piece->transform());
-        eng::Vec3 p = from.localPosition();
-        rect.anchoredPosition = {p.x * kPixelsPerUnit, p.y * kPixelsPerUnit};
+        // An image is centred on its rectangle, a world sprite drawn around its pivot.
+        eng::Vec3 p = from.localPosition(), scale = from.localScale();
+        eng::Vec2 centre = (part->sprite()->boundsMin + part->sprite()->boundsMax) * 0.5f;
+        rect.anchoredPosition = {(p.x + centre.x * scale.x) * kPixelsPerUnit,
+                                 (p.y + centre.y * scale.y) * kPixelsPerUnit};
         rect.SetLocalScale(from.localScale());
         auto* image = piece->AddComponent<eng::Image>();
         image->sprite = part->sprite()->name;
