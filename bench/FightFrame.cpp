@@ -4,6 +4,8 @@
 // - BM_FightLevel: a whole level played by the driver's `shoot head`, start to home; the game
 //   time it covers over the wall time it takes.
 // - BM_StartUp: a fresh application to its first home frame.
+// - BM_FirstLoadingFrame: a fresh application as the program starts, to its first loading-scene
+//   frame drawn at 1080 x 1920 (what the window shows at once).
 // SKYSHOT_ALLOC_TRACE=1 prints where the measured frames allocate (each call site's stack, most
 // frequent first), for finding what breaks the zero-allocation frame.
 #include <benchmark/benchmark.h>
@@ -235,6 +237,22 @@ void BM_StartUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
+
+void BM_FirstLoadingFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        eng::Application app(Headless());
+        game::GlobalObjectBase::ReleaseAll();
+        game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
+        game::RegisterGame(app);
+        if (!app.LoadScene(game::kLoadingScene)) state.SkipWithError("no loading scene");
+        app.RunFrame();
+        if (app.renderer()) app.renderer()->Render(app.scene());
+        game::SetPlatformScene(nullptr);
+        eng::Resources::Clear();
+        eng::Resources::SetScene(nullptr);
+    }
+}
+BENCHMARK(BM_FirstLoadingFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,8 +30,12 @@
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
+#include "game/screens/Register.h"
+#include "game/screens/RunScreensLink.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
+#include "game/screens/map/ChapterAnimation.h"
+#include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -156,11 +160,23 @@ void RegisterScreens() {
         .Field("ChapterPager", &U::ChapterPager)
         .Field("ImageMaskLock", &U::ImageMaskLock)
         .Field("IconLock", &U::IconLock)
+        .Field("notificationEffectButonSpine", &U::notificationEffectButonSpine)
+        .Field("notificationEffectButonSetting", &U::notificationEffectButonSetting)
+        .Field("NotificationButtonPackDaily", &U::NotificationButtonPackDaily)
+        .Field("NotificationButtonVipUser", &U::NotificationButtonVipUser)
+        .Field("NotiButtonGun", &U::NotiButtonGun)
+        .Field("NotiButtonOutFits", &U::NotiButtonOutFits)
+        .Field("NotiButtonShop", &U::NotiButtonShop)
+        .Field("NotiButtonAddCoin", &U::NotiButtonAddCoin)
+        .Field("NotificationMission", &U::NotificationMission)
+        .Field("ListChapterAnimation", &U::ListChapterAnimation)
         .Field("CloudLoop1", &U::CloudLoop1)
         .Field("CloudLoop2", &U::CloudLoop2)
         .Field("CloudLoop3", &U::CloudLoop3)
         .Field("Uibackground", &U::Uibackground)
-        .Field("parentSkin", &U::parentSkin);
+        .Field("parentSkin", &U::parentSkin)
+        .Field("Captions", &U::Captions)
+        .Field("ListParentChapter", &U::ListParentChapter);
     eng::RegisterComponent<UiBase>("UiBase")
         .Field("ButtonClose", &UiBase::ButtonClose)
         .Field("UiCanvans", &UiBase::UiCanvans);
@@ -228,6 +244,11 @@ void EnsurePersistentObjects(eng::Scene& scene) {
 
 }  // namespace
 
+void ConnectFloors() {
+    static RunScreensLink screens;
+    RunScreens::Connect(&screens);
+}
+
 void RegisterFightComponents() {
     RegisterConductor();
     RegisterInput();
@@ -240,6 +261,7 @@ void RegisterFightComponents() {
 }
 
 void RegisterGame(eng::Application& app) {
+    ConnectFloors();
     RegisterDataComponents();
     RegisterPlatformComponents();
     RegisterTips();
@@ -252,8 +274,11 @@ void RegisterGame(eng::Application& app) {
     RegisterHudComponents();
     RegisterAfterFightComponents();
     RegisterAdsScreen();
+    RegisterFrontDoorComponents();
 
     eng::Resources::SetScene(&app.scene());
+    RegisterStartup(app);
+    RegisterSettings(app);
     app.RegisterScene("game", [](eng::Application& a) {
         EnsurePersistentObjects(a.scene());
         eng::Resources::LoadScene("game", a.scene());
@@ -261,7 +286,7 @@ void RegisterGame(eng::Application& app) {
     app.SetDefaultTapPoint(kPlayFieldTap);
     RegisterFightCommands(app);
     RegisterDataCommands(app.driver());
-    // Registers "sdk-test" after "game", so the game scene stays the default.
+    // Registers "sdk-test" after "game": the loading scene stays the default, the game the second.
     InstallPlatform(app);
     RegisterFixtureScene(app);
 }

@@ -13,6 +13,11 @@ namespace game {
 // and the driver's game commands. The program's setup step (Application::Main).
 void RegisterGame(eng::Application& app);
 
+// Connects the interfaces a lower floor calls to the higher floor that implements them: the
+// run's RunScreens to the screens. RegisterGame does it first; a program or test that builds its
+// scenes by hand calls it itself.
+void ConnectFloors();
+
 // The component types of the fight's conductor, touch input, camera and screens.
 void RegisterFightComponents();
 

@@ -8,10 +8,6 @@ draws the same picture). A file may include headers of its own floor or of any f
 an include into a higher floor fails, as does any include of a game header from engine/, and any
 game folder the table does not place (a new folder must be given a floor first).
 Exit status 0 when the tree holds the rule, 1 with one line per offending include otherwise.
-
-scripts/include_floors_debt.txt lists upward includes that are still being taken out, one
-"FILE -> HEADER" a line; they are tolerated, and a line whose include is gone fails the check
-too, so the list can only shrink.
 """
 import os
 import re
@@ -69,19 +65,8 @@ def includes(root, path):
                     yield number, target
 
 
-def debt(root):
-    path = os.path.join(root, "scripts", "include_floors_debt.txt")
-    if not os.path.isfile(path):
-        return set()
-    with open(path, encoding="utf-8") as text:
-        lines = (line.split("#", 1)[0].strip() for line in text)
-        return {tuple(part.strip() for part in line.split("->", 1)) for line in lines if line}
-
-
 def check(root):
     faults = []
-    owed = debt(root)
-    seen = set()
     for path in sources(root, "engine"):
         for number, target in includes(root, path):
             if target.startswith("game/"):
@@ -97,14 +82,10 @@ def check(root):
             theirs = floor_of(target)
             if theirs is None:
                 faults.append(f"{path}:{number}: {target} lies in a game folder without a floor")
-            elif theirs[0] > own[0] and (path, target) in owed:
-                seen.add((path, target))
             elif theirs[0] > own[0]:
                 faults.append(
                     f"{path}:{number}: {own[1]} includes {target} from the higher floor {theirs[1]}"
                 )
-    for path, target in sorted(owed - seen):
-        faults.append(f"include_floors_debt.txt: {path} -> {target} is gone; remove the line")
     return faults
 
 

@@ -15,6 +15,7 @@
 
 #include "engine/app/DataDir.h"
 #include "engine/app/EngineComponents.h"
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/object/Random.h"
 #include "engine/object/Time.h"
@@ -24,6 +25,7 @@
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/TextTable.h"
 
 namespace eng {
 
@@ -106,8 +108,19 @@ void Application::PrepareProcess() {
         LocalClock::Current().Set(*options_.clock);
     else
         LocalClock::Current().ResetToWallClock();
+    SelectLanguage();
     Screen::width = options_.screenWidth.value_or(options_.headless ? 1080 : 540);
     Screen::height = options_.screenHeight.value_or(options_.headless ? 1920 : 960);
+}
+
+void Application::SelectLanguage() {
+    std::string chosen = prefs().GetString(kLanguageKey);
+    if (!chosen.empty() && TextTable::Exists(chosen)) {
+        TextTable::Select(chosen);
+        return;
+    }
+    if (!chosen.empty()) Log::Warn("the stored language '" + chosen + "' has no texts: ignored");
+    TextTable::Select(options_.language.empty() ? TextTable::kDefaultLanguage : options_.language);
 }
 
 Services Application::MakeServices() {
@@ -256,10 +269,34 @@ bool Application::LoadNow(const std::string& name) {
         if (n != name) continue;
         scene_.UnloadAll();
         EventSystem::Reset();
+        sceneName_ = name;
         build(*this);
         return true;
     }
     return false;
+}
+
+std::shared_ptr<SceneLoad> Application::LoadSceneAsync(const std::string& name) {
+    bool known = false;
+    for (const auto& s : scenes_)
+        known |= s.first == name;
+    if (!known) {
+        Log::Error("no scene named '" + name + "'");
+        return nullptr;
+    }
+    sceneLoad_ = std::make_shared<SceneLoad>(name, Resources::SceneTemplates(name));
+    return sceneLoad_;
+}
+
+void Application::AdvanceSceneLoad() {
+    if (!sceneLoad_) return;
+    SceneLoad& load = *sceneLoad_;
+    for (size_t i = 0; i < SceneLoad::kTemplatesPerFrame && !load.prepared(); ++i)
+        Resources::TryLoad(load.templates_[load.built_++]);
+    if (load.prepared() && load.allowSceneActivation && !load.activating_) {
+        load.activating_ = true;
+        pendingScene_ = load.name();
+    }
 }
 
 bool Application::WaitUntilReady(int64_t maxFrames) {
@@ -274,6 +311,7 @@ void Application::RunFrame() {
     if (quit_) return;
     inFrame_ = true;
     Time::Advance(kFrameTime);
+    AdvanceSceneLoad();
     EventSystem::Process(scene_);
     scene_.Update(Time::deltaTime);
     tweens_.Update(Time::deltaTime, Time::unscaledDeltaTime);
@@ -290,7 +328,13 @@ void Application::FinishFrame() {
     if (!pendingScene_.empty()) {
         std::string name = std::move(pendingScene_);
         pendingScene_.clear();
+        // The load's holder may be destroyed with the scene it leaves: it keeps its own handle.
+        std::shared_ptr<SceneLoad> load = sceneLoad_;
         LoadNow(name);
+        if (load && load->activating_ && load->name() == name) {
+            load->done_ = true;
+            if (sceneLoad_ == load) sceneLoad_.reset();
+        }
     }
     if (quitRequested_) FinishQuit();
 }

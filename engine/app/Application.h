@@ -8,6 +8,7 @@
 
 #include "engine/app/Driver.h"
 #include "engine/app/Options.h"
+#include "engine/app/SceneLoad.h"
 #include "engine/object/Math.h"
 #include "engine/object/Scene.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -26,6 +27,8 @@ namespace eng {
 class Application {
   public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
+    // The preferences key of the texts' language ("zh", "en"); it wins over --lang.
+    static constexpr const char* kLanguageKey = "Language";
 
     explicit Application(Options options);
     ~Application();
@@ -53,6 +56,11 @@ class Application {
     // frame has ended. False for an unknown name.
     bool LoadScene(const std::string& name);
     const std::vector<std::pair<std::string, SceneBuilder>>& scenes() const { return scenes_; }
+    // The scene loaded last ("" before the first).
+    const std::string& sceneName() const { return sceneName_; }
+    // Starts loading a scene in the background (SceneLoad.h), replacing a load under way; null
+    // for an unknown name. The load advances at the start of each frame.
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
     // Headless commands are read only once this holds (a loading scene plays out first).
     void SetCommandsReadyWhen(std::function<bool()> ready) { ready_ = std::move(ready); }
     // Runs frames until the ready condition holds; false if it did not within `maxFrames`.
@@ -122,9 +130,11 @@ class Application {
 
     static std::unique_ptr<Preferences> OpenStore(const Options& options);
     void PrepareProcess();
+    void SelectLanguage();
     Services MakeServices();
     void RegisterEngineCommands();
     void FinishFrame();
+    void AdvanceSceneLoad();
     void FinishQuit();
     bool LoadNow(const std::string& name);
     std::string SceneToLoad(std::string& error) const;
@@ -144,6 +154,8 @@ class Application {
 
     std::vector<std::pair<std::string, SceneBuilder>> scenes_;
     std::string pendingScene_;
+    std::string sceneName_;
+    std::shared_ptr<SceneLoad> sceneLoad_;
     std::function<bool()> ready_;
     Vec2 defaultTap_{540, 1100};
     int64_t commandsStartFrame_ = 0;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/prefs/FilePreferences.h"
+#include "engine/ui/TextTable.h"
 
 namespace eng {
 
@@ -26,7 +27,7 @@ bool ParseScreen(const std::string& text, int& w, int& h) {
 
 std::string Options::Help() {
     return "Usage: skyshot [--headless] [--data-dir DIR] [--seed N] [--clock ISO8601]\n"
-           "               [--screen WxH] [--script FILE|-] [--scene NAME]\n"
+           "               [--screen WxH] [--script FILE|-] [--scene NAME] [--lang zh|en]\n"
            "\n"
            "  --headless        no window: a software surface, silent audio, and driver commands\n"
            "                    read one a line (see below)\n"
@@ -39,6 +40,7 @@ std::string Options::Help() {
            "                    opens at 540x960)\n"
            "  --script FILE|-   headless: read the driver commands from FILE (default - : stdin)\n"
            "  --scene NAME      the scene to load (default: the game's first)\n"
+           "  --lang zh|en      the texts' language when the settings chose none (default zh)\n"
            "  --help            this text\n";
 }
 
@@ -117,6 +119,16 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         } else if (name == "--scene") {
             if (!takeValue()) return std::nullopt;
             o.scene = value;
+        } else if (name == "--lang") {
+            if (!takeValue()) return std::nullopt;
+            if (!TextTable::Exists(value)) {
+                std::string known;
+                for (const std::string& l : TextTable::Languages())
+                    known += (known.empty() ? "" : "|") + l;
+                error = "--lang needs " + known + ", not '" + value + "'";
+                return std::nullopt;
+            }
+            o.language = value;
         } else {
             error = (name.rfind("-", 0) == 0 ? "unknown option '" : "unexpected argument '") +
                     args[i] + "'";

@@ -25,6 +25,8 @@ struct Options {
     std::string script = "-";
     // The registered scene to load; empty: the first registered.
     std::string scene;
+    // The texts' language when the store names none ("Language"); empty: Chinese.
+    std::string language;
 
     static constexpr uint64_t kHeadlessSeed = 20261223;
     static constexpr int kMaxScreenSide = 8192;

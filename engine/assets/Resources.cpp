@@ -306,6 +306,30 @@ std::vector<GameObject*> Resources::LoadScene(std::string_view name) {
     return LoadScene(name, *S().scene);
 }
 
+namespace {
+void CollectTemplates(const Json& node, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        if (auto it = node.find("template"); it != node.end() && it->is_string() &&
+                                             std::find(out.begin(), out.end(), *it) == out.end())
+            out.push_back(it->get<std::string>());
+        for (const auto& [_, v] : node.items())
+            CollectTemplates(v, out);
+    } else if (node.is_array()) {
+        for (const Json& v : node)
+            CollectTemplates(v, out);
+    }
+}
+}  // namespace
+
+std::vector<std::string> Resources::SceneTemplates(std::string_view name) {
+    CheckPath(name);
+    std::vector<std::string> out;
+    std::error_code ec;
+    fs::path file = SceneFile(name);
+    if (fs::is_regular_file(file, ec)) CollectTemplates(*ReadJson(file), out);
+    return out;
+}
+
 bool Resources::IsTemplate(const GameObject& object) {
     return S().templateScene && &object.scene() == S().templateScene.get();
 }

@@ -59,6 +59,10 @@ class Resources {
     // roots. Nothing is unloaded first: that is the caller's choice (Scene::UnloadAll).
     static std::vector<GameObject*> LoadScene(std::string_view name, Scene& scene);
     static std::vector<GameObject*> LoadScene(std::string_view name);
+    // The templates a scene file names ("template": path, as a node's start or a field's
+    // reference), each once, in file order; none when there is no such scene file. A background
+    // load builds them ahead of the scene.
+    static std::vector<std::string> SceneTemplates(std::string_view name);
 
     // True for a template object or anything inside one.
     static bool IsTemplate(const GameObject& object);

@@ -15,6 +15,9 @@ class Text : public Graphic {
     Text() { raycastTarget = false; }
 
     std::string text;
+    // The text table's key the text was built from (empty: a literal text). A change of language
+    // gives the text its key's new value (TextTable::Relocalize).
+    std::string textKey;
     int fontSize = 40;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = false;

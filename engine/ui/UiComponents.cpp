@@ -12,6 +12,7 @@
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 
 namespace eng {
 
@@ -97,10 +98,21 @@ Component* ReadImage(const Json& desc, GameObject& object, LoadContext& ctx) {
 }
 
 Component* ReadText(const Json& desc, GameObject& object, LoadContext& ctx) {
-    ctx.CheckKeys(desc, {"text", "fontSize", "color", "alignment", "wrap", "raycastTarget"});
+    ctx.CheckKeys(desc, {"text", "textKey", "textArgs", "fontSize", "color", "alignment", "wrap",
+                         "raycastTarget"});
     auto* text = object.AddComponent<Text>();
     ReadGraphic(desc, *text, ctx);
     ctx.Read(desc, "text", text->text);
+    if (ctx.Read(desc, "textKey", text->textKey)) {
+        if (desc.contains("text")) ctx.Fail("a text has either \"text\" or \"textKey\"");
+        if (!TextTable::Has(text->textKey))
+            ctx.Fail("no text for the key \"" + text->textKey + "\" in the text table");
+        std::vector<std::string> args;
+        ctx.Read(desc, "textArgs", args);
+        text->text = TextTable::Format(text->textKey, args);
+    } else if (desc.contains("textArgs")) {
+        ctx.Fail("\"textArgs\" fill the placeholders of a \"textKey\"");
+    }
     ctx.Read(desc, "fontSize", text->fontSize);
     ctx.Read(desc, "alignment", text->alignment);
     ctx.Read(desc, "wrap", text->wrap);

@@ -12,8 +12,9 @@ namespace eng {
 //                fill (an object: the image is filled): { method ("Horizontal" | "Vertical" |
 //                "Radial360"), origin (int), amount (0..1), clockwise (bool) },
 //                preserveAspect (bool), nativeSize (true: the rect takes the sprite's size)
-//   Text         text, fontSize (int), color, alignment ("UpperLeft" ... "MiddleCenter" ...
-//                "LowerRight"), wrap (bool), raycastTarget (default false)
+//   Text         text (a literal) or textKey (a key of the text tables, TextTable.h) with
+//                textArgs (strings for its placeholders, "{0}"...), fontSize (int), color, alignment ("UpperLeft" ... "MiddleCenter" ... "LowerRight"),
+//                wrap (bool), raycastTarget (default false)
 //   Button       interactable, normalColor, pressedColor, disabledColor, targetGraphic (a path to
 //                an object with an Image or Text; default: the graphic on the button's object)
 //   PageScroller startingPage (int), pageSpacing, snapDuration, flickSpeed

@@ -1,4 +1,5 @@
 #include "game/core/BulletController.h"
+#include "game/core/RunScreens.h"
 
 #include <cmath>
 
@@ -18,8 +19,6 @@
 #include "game/core/SoundController.h"
 #include "game/data/Constants.h"
 #include "game/platform/MineSDKManager.h"
-#include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
 #include "game/world/Hazards.h"
 #include "game/world/SmartPool.h"
@@ -97,7 +96,7 @@ void BulletController::OnCollisionEnter2D(const eng::Collision2D& collision) {
         State = BulletState::Attacked;
         Polling();
         if (auto* hero = Gp().PlayerController.get()) hero->TakeDamage(Damage);
-        if (UiHeartBar* hud = Hud()) hud->PlayerTakeDamge(here, Damage);
+        RunScreens::Get().PlayerTakeDamge(here, Damage);
     } else if (Type == BulletType::PlayerBullet && State == BulletState::None) {
         State = BulletState::Attacked;
         const std::string& tag = collision.gameObject ? collision.gameObject->tag : std::string();
@@ -112,15 +111,15 @@ void BulletController::OnCollisionEnter2D(const eng::Collision2D& collision) {
         } else if (tag == Constants::Tag_Enemy) {
             if (EnemyAlive()) {
                 Takedame(BulletTarget::Enemy);
-                if (UiHeartBar* hud = Hud()) hud->EnemyTakeDamge(here, Damage);
+                RunScreens::Get().EnemyTakeDamge(here, Damage);
                 gp.ResetHeadShoot(here);
             }
             CheckBulletComplete();
         } else if (tag == Constants::Tag_Enemy_Head) {
             if (EnemyAlive()) {
                 Takedame(BulletTarget::EnemyHead);
-                if (gp.UiController) gp.UiController->HeadShot();
-                if (UiHeartBar* hud = Hud()) hud->HeadShoot(here, Damage * gp.X2Damge * 2);
+                RunScreens::Get().HeadShot();
+                RunScreens::Get().HeadShoot(here, Damage * gp.X2Damge * 2);
                 gp.HeadShootMission += 1;
             }
             CheckBulletComplete();
@@ -128,7 +127,7 @@ void BulletController::OnCollisionEnter2D(const eng::Collision2D& collision) {
             if (GunController* gun = HeroGun()) gun->GroundTarget = true;
             if (gp.SoundController) gp.SoundController->PlayAudioSpin();
             gp.MaxBullet = gp.MaxBullet < 6 ? gp.MaxBullet + 2 : 7;
-            if (UiHeartBar* hud = Hud()) hud->BulletPolling();
+            RunScreens::Get().BulletPolling();
             if (auto* pickup = collision.gameObject->GetComponentInParent<BulletPlus>())
                 pickup->AnimationTakeBullet();
             CheckBulletComplete();
@@ -163,7 +162,7 @@ void BulletController::Takedame(BulletTarget bulletTarget) {
     switch (bulletTarget) {
         case BulletTarget::EnemyHead:
             if (gun) gun->EnemyHeadTarget = true;
-            if (UiHeartBar* hud = Hud()) hud->BulletMissDisable();  // a pellet before it went wide
+            RunScreens::Get().BulletMissDisable();  // a pellet before it went wide
             if (gp.EffectController) gp.EffectController->EventBloodEffect(&transform());
             gp.BulletShakeCamera();
             gp.SpawCoin(here, 0.85f);
@@ -176,7 +175,7 @@ void BulletController::Takedame(BulletTarget bulletTarget) {
             groundHit();
             gp.BulletShakeCamera();
             if (gun) gun->Enemytarget = true;
-            if (UiHeartBar* hud = Hud()) hud->BulletMissDisable();
+            RunScreens::Get().BulletMissDisable();
             if (enemy) enemy->TakeDamage(gp.X2Damge * Damage);
             hitSound();
             break;
@@ -196,7 +195,7 @@ void BulletController::BulletTagetToWall() {
     Gp().ResetHeadShoot(transform().position());
     // A spray's stray pellet reaching the wall is no miss when others of the volley hit the enemy.
     if (gun && (gun->Enemytarget || gun->EnemyHeadTarget)) return;
-    if (UiHeartBar* hud = Hud()) hud->BulletMissEffect();
+    RunScreens::Get().BulletMissEffect();
 }
 
 void BulletController::CheckBulletComplete() {

@@ -1,4 +1,5 @@
 #include "game/core/Coin.h"
+#include "game/core/RunScreens.h"
 
 #include "engine/assets/FieldBinding.h"
 #include "engine/object/GameObject.h"
@@ -16,8 +17,6 @@
 #include "game/core/Register.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
-#include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/UiController.h"
 
 namespace game {
 
@@ -35,16 +34,7 @@ SoundController* Sound(GamePlayController* play) {
 
 // Where the coins fly: the HUD's coin icon in a game, the home screen's coin image at home.
 eng::Transform* CounterOf(GamePlayController& play) {
-    UiController* ui = play.UiController.get();
-    if (!ui) return nullptr;
-    if (play.GameState != GameState::Idle) {
-        UiHeartBar* hud = ui->UiHeartBar.get();
-        if (!hud) return nullptr;
-        // A HUD that names no separate target has its coin icon as the target.
-        if (hud->CoinTf) return hud->CoinTf.get();
-        return hud->ImageCoin ? &hud->ImageCoin->transform() : nullptr;
-    }
-    return ui->ImageCoin ? &ui->ImageCoin->transform() : nullptr;
+    return RunScreens::Get().CoinTarget(play.GameState != GameState::Idle);
 }
 
 // The world point a coin flies to: a counter on the HUD is where it shows on screen.

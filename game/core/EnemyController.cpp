@@ -1,6 +1,7 @@
 // Arrival, damage, death and return fire of the opponent. The movement patterns are in
 // EnemyPatterns.cpp.
 #include "game/core/EnemyController.h"
+#include "game/core/RunScreens.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,9 +21,6 @@
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
-#include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/UiBase.h"
-#include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
 #include "game/world/SmartPool.h"
 
@@ -69,10 +67,8 @@ void EnemyController::LoadData() {
         if (const LevelDataDefault* gunRow = LevelRow(gp->CountMapEndless))
             BossGun = gunRow->Boss.Gun;
     }
-    if (UiHeartBar* hud = Hud()) {
-        hud->TotalHpEnemy = Hp;
-        hud->FillHpEnemy(Hp);
-    }
+    RunScreens::Get().SetTotalHpEnemy(Hp);
+    RunScreens::Get().FillHpEnemy(Hp);
     LoadGun();
 }
 
@@ -153,10 +149,8 @@ void EnemyController::RefeshState() {
 void EnemyController::OnLife() {
     GamePlayController* gp = Gp();
     RefeshState();
-    if (UiHeartBar* hud = Hud()) {
-        hud->EffectTextEnemy(gp && gp->Bosslife);
-        hud->FillHpEnemy(Hp);
-    }
+    RunScreens::Get().EffectTextEnemy(gp && gp->Bosslife);
+    RunScreens::Get().FillHpEnemy(Hp);
     if (gp) gp->mySequence.Kill();
     if (gp && gp->GroundEnemy && gp->GroundEnemy->JumpCenter)
         JumpToTarget(gp->GroundEnemy->JumpCenter->position(), 0.8f, -1080);
@@ -179,8 +173,7 @@ void EnemyController::JumpToTarget(eng::Vec3 target, float timeJump, int angle) 
             GamePlayController* g = Gp();
             if (!g) return;
             g->CountTime();
-            UiBase* picker = g->UiController ? g->UiController->UiEnless.get() : nullptr;
-            if (picker && picker->UiCanvans && picker->UiCanvans->enabled()) g->mySequence.Pause();
+            if (RunScreens::Get().UiEnlessOpen()) g->mySequence.Pause();
         });
     });
 }
@@ -199,13 +192,12 @@ void EnemyController::SetupBegin() {
 void EnemyController::TakeDamage(int hp) {
     if (DieState == EnemyState::Died) return;
     Hp -= hp;
-    UiHeartBar* hud = Hud();
-    if (hud) hud->FillHpEnemy(Hp);
+    RunScreens::Get().FillHpEnemy(Hp);
     if (Hp <= 0) {
         Die();
         return;
     }
-    if (hud) hud->TextTakeDameAnimation(hud->TextEnemy.get());
+    RunScreens::Get().TextTakeDameAnimationEnemy();
     if (TakeDamageState != EnemyState::takedDamp && JumpState != EnemyState::Jumping) {
         TakeDamageState = EnemyState::takedDamp;
         eng::tween::Pause(&transform());
@@ -306,23 +298,20 @@ void EnemyController::GunAnimationDie() {
 void EnemyController::EventDie() {
     GamePlayController* gp = Gp();
     if (!gp) return;
-    UiHeartBar* hud = Hud();
-    UiController* ui = gp->UiController.get();
+    RunScreens& ui = RunScreens::Get();
     if (gp->Bosslife && Endless()) {
-        if (ui && ui->UiEnless) ui->UiEnless->Onshow();
+        ui.ShowUiEnless();
         gp->CountEnemy = 0;
         gp->CountBossEndLess += 1;
         gp->Bosslife = false;
-        if (hud) {
-            hud->BossLife = false;
-            hud->EffectTextCreep(false);
-        }
+        ui.SetBossLife(false);
+        ui.EffectTextCreep(false);
     } else if (gp->Bosslife) {
-        if (ui) ui->EventUiVictory();
+        ui.EventUiVictory();
         gp->KillBossMission += 1;
     } else {
         if (gp->PlayerController) gp->PlayerController->transform().SetParent(nullptr, true);
-        if (hud) hud->EffectTextCreep(false);
+        ui.EffectTextCreep(false);
         gp->KillEnemyMission += 1;
     }
 }

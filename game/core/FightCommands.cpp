@@ -17,9 +17,9 @@
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Register.h"
+#include "game/core/RunScreens.h"
 #include "game/core/ShotAim.h"
 #include "game/data/DataManager.h"
-#include "game/screens/menu/UiController.h"
 
 namespace game {
 
@@ -40,11 +40,11 @@ GamePlayController* Play() {
 
 std::string StartCommand(const eng::DriverArgs& args) {
     GamePlayController* play = Play();
-    if (!play || !play->UiController) return Driver::Error("the game scene is not loaded");
+    if (!play || !RunScreens::Get().Loaded()) return Driver::Error("the game scene is not loaded");
     bool level = args.size() == 2 && args[0] == "level";
     bool endless = args.size() == 1 && args[0] == "endless";
     if (!level && !endless) return Driver::Error("usage: start level N | start endless");
-    if (play->GameState != GameState::Idle || play->UiController->Start)
+    if (play->GameState != GameState::Idle || RunScreens::Get().Start())
         return Driver::Error("a run is already on");
     if (endless) {
         play->GameMode = GameMode::Endless;
@@ -55,7 +55,7 @@ std::string StartCommand(const eng::DriverArgs& args) {
         play->GameMode = GameMode::Level;
         play->LoadMap(int(n), int((n - 1) / kLevelsPerChapter + 1));
     }
-    play->UiController->EffectLoad();
+    RunScreens::Get().EffectLoad();
     return "ok";
 }
 
@@ -231,9 +231,8 @@ void AddState(eng::Application& app, Json& state) {
     }
     state["screens"] = Screens(app.scene());
     Json stack = Json::array();
-    if (UiController::Instance)
-        for (auto& screen : UiController::Instance->CurrentUi)
-            if (screen) stack.push_back(screen->name);
+    for (const std::string& name : RunScreens::Get().CurrentUiNames())
+        stack.push_back(name);
     state["stack"] = stack;
 }
 

@@ -16,14 +16,12 @@
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/RunScreens.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
 #include "game/platform/MineSDKManager.h"
-#include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/TextTabToStart.h"
-#include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
 #include "game/world/Scenery.h"
 #include "game/world/SmartPool.h"
@@ -66,12 +64,12 @@ void GamePlayController::Awake() {
         if (hero) PlayerController = hero->GetComponent<game::PlayerController>();
     }
     if (DataManager && !DataManager->loaded()) DataManager->CheckDataDefault();
-    if (UiController) UiController->SetupButton();
+    RunScreens::Get().SetupButton();
     OnPooling(false);
 }
 
 void GamePlayController::Start() {
-    if (UiController) UiController->CheckChapterStart();
+    RunScreens::Get().CheckChapterStart();
     MineSDKManager::Instance().ShowBanner("0");
 }
 
@@ -115,7 +113,7 @@ void GamePlayController::OnPooling(bool polling) {
             CameraTf->SetLocalRotation(0);
         }
         ZoomCamera(kRestZoom);
-        if (UiController) UiController->Start = false;
+        RunScreens::Get().SetStart(false);
 
         if (game::PlayerController* hero = PlayerController.get()) {
             eng::Transform& tf = hero->transform();
@@ -146,8 +144,8 @@ void GamePlayController::OnPooling(bool polling) {
         BulletMission = HeadShootMission = KillEnemyMission = KillBossMission = LevelMission =
             GroundMission = PlayGameMission = 0;
 
-        if (UiController && UiController->UiHeartBar) UiController->UiHeartBar->OnPooling();
-        if (UiController) UiController->ResetRunScreens();
+        RunScreens::Get().HudOnPooling();
+        RunScreens::Get().ResetRunScreens();
         MineSDKManager::Instance().HidenBanner();
         if (InputFilter) InputFilter->OnPooling();
         if (EffectController) EffectController->OnPolling();
@@ -157,8 +155,8 @@ void GamePlayController::OnPooling(bool polling) {
     bool next = manager && manager->NextLevel;
     if (retry && !next) return;
     if (!retry && !next) {
-        if (TextTabToStart) TextTabToStart->OnStart();
-        if (UiController) UiController->EffectStartGame();
+        RunScreens::Get().TextTabToStartOnStart();
+        RunScreens::Get().EffectStartGame();
     } else if (next && SoundController) {
         SoundController->LoadAudioSetting();
     }
@@ -169,8 +167,7 @@ void GamePlayController::BackHome(bool UIMap) {
         if (cloud) cloud->Pooling();
     if (SoundController) SoundController->BackHome();
     if (Cam) Cam->backgroundColor = eng::Color{0, 0, 0, 1};
-    if (UiController && UiController->UiHeartBar && UiController->UiHeartBar->UiCanvans)
-        UiController->UiHeartBar->UiCanvans->SetEnabled(false);
+    RunScreens::Get().HudHideCanvas();
     GameState = GameState::Idle;
     if (EffectController) EffectController->gameObject().SetActive(false);
     if (PlayerController) {
@@ -194,15 +191,15 @@ void GamePlayController::BackHome(bool UIMap) {
             SoundController->PlayAudioGame();
             SoundController->SoundHomeVolum(0, 0.5f);
         }
-        if (UiController && UiController->UiHeartBar) UiController->UiHeartBar->Onshow();
+        RunScreens::Get().HudOnshow();
         StartGame();
         MineSDKManager::Instance().ShowBanner("0");
         manager->ReTry = false;
     } else if (manager && manager->NextLevel) {
-        if (UiController && UiController->UiMap) UiController->UiMap->Onshow();
+        RunScreens::Get().ShowUiMap();
         manager->NextLevel = false;
-    } else if (!UIMap && UiController) {
-        UiController->BackUiHome();
+    } else if (!UIMap && RunScreens::Get().Loaded()) {
+        RunScreens::Get().BackUiHome();
     }
 }
 
@@ -223,7 +220,7 @@ void GamePlayController::LoadMapEndLess() {
 
 void GamePlayController::StartGame() {
     if (SoundController) SoundController->MuteState(false);
-    if (UiController && UiController->Uibackground) UiController->Uibackground->SetEnabled(true);
+    RunScreens::Get().EnableBackground();
     PlayGameMission += 1;
 
     if (GameManager* manager = GameManager::Instance) {
@@ -240,7 +237,7 @@ void GamePlayController::StartGame() {
         XCoin = doubleCoins ? 2 : 1;
     }
 
-    if (UiController) UiController->CurrentUi.clear();
+    RunScreens::Get().ClearCurrentUi();
     for (auto& cloud : ListClowd)
         if (cloud) cloud->OnStart();
     if (SoundController) SoundController->CanLoadSetting = false;
@@ -340,10 +337,10 @@ void GamePlayController::MoveListGround() {
 }
 
 void GamePlayController::CheckEffectBosst() {
-    UiHeartBar* hud = UiController ? UiController->UiHeartBar.get() : nullptr;
+    RunScreens& hud = RunScreens::Get();
     bool bossNext = CountEnemy > 2 && (GameMode == GameMode::Level || CountEnemy == 3);
-    if (bossNext && hud && !hud->BossLife)
-        hud->BossEffect();
+    if (bossNext && hud.HasHud() && !hud.BossLife())
+        hud.BossEffect();
     else
         SpawGround();
 }
@@ -419,39 +416,34 @@ void GamePlayController::EventColltectedAllCoin() {
 }
 
 void GamePlayController::CheckTripleHeadShoot() {
-    UiHeartBar* hud = UiController ? UiController->UiHeartBar.get() : nullptr;
+    RunScreens& hud = RunScreens::Get();
     game::PlayerController* hero = PlayerController.get();
-    if (hud && hud->TripleHeadShoot) {
+    if (hud.TripleHeadShoot()) {
         XCoin += 1;
         if (hero) hero->CountPeotect += 1;
         X2Damge += 1;
-        hud->InfoLevel();
+        hud.InfoLevel();
         TripleHeadShooted = true;
     } else if (TripleHeadShooted) {
         XCoin = std::max(1, XCoin - 1);
         X2Damge = std::max(1, X2Damge - 1);
         if (hero && hero->CountPeotect > 0) hero->CountPeotect -= 1;
         TotalHeadShoot = 0;
-        if (hud) {
-            hud->InfoLevel();
-            hud->TripleHeadShoot = false;
-        }
+        hud.InfoLevel();
+        hud.SetTripleHeadShoot(false);
         TripleHeadShooted = false;
-        if (hud) hud->EndEffectX2DamgeAnim();
+        hud.EndEffectX2DamgeAnim();
     }
 }
 
 void GamePlayController::ResetHeadShoot(eng::Vec3 pos) {
-    UiHeartBar* hud = UiController ? UiController->UiHeartBar.get() : nullptr;
-    if (!hud || !hud->HeadShootEffect) return;
-    hud->HeadShootEffect->HeadShootEffect(pos);
-    HeadShootEffect = &hud->HeadShootEffect->gameObject();
+    if (eng::GameObject* flash = RunScreens::Get().HeadShootEffect(pos)) HeadShootEffect = flash;
 }
 
 void GamePlayController::ResetHeadShootState() {
     TotalHeadShoot = TotalPerfect = HeadShootAddHp = 0;
     HeadShoot = false;
-    if (UiController && UiController->UiHeartBar) UiController->UiHeartBar->FillHeartHp(0);
+    RunScreens::Get().FillHeartHp(0);
 }
 
 void GamePlayController::EnemyShakeCamera() {
@@ -474,16 +466,13 @@ void GamePlayController::RanomColor() {
     bool night = Rcolor >= kNightFrom;
     float alpha = night ? 0.3f : 1.0f;
     eng::Color tint = night ? ColorGroundTreeNight : eng::Color{1, 1, 1, 1};
-    if (UiController)
-        for (auto* loop :
-             {&UiController->CloudLoop1, &UiController->CloudLoop2, &UiController->CloudLoop3})
-            if (*loop) (*loop)->ChangerAlpha(alpha);
+    RunScreens::Get().CloudsChangerAlpha(alpha);
     for (auto& cloud : ListClowd)
         if (cloud) cloud->ChangerColor(tint);
 
     if (Cam && Rcolor >= 0 && Rcolor < int(CamColor.size()))
         BackgroundColor(*Cam, CamColor[size_t(Rcolor)], 3);
-    if (UiController && UiController->UiHeartBar) UiController->UiHeartBar->RanomColor(Rcolor);
+    RunScreens::Get().RanomColor(Rcolor);
     Rcolor += 1;
     if (Rcolor >= int(CamColor.size())) Rcolor = 0;
 }
@@ -491,17 +480,12 @@ void GamePlayController::RanomColor() {
 void GamePlayController::CountTime() {
     mySequence =
         NewSequence(&gameObject()).AppendInterval(1).AppendCallback([this] { CountTime(); });
-    if (UiController && UiController->UiHeartBar) UiController->UiHeartBar->EventUiShoot();
+    RunScreens::Get().EventUiShoot();
 }
 
 void GamePlayController::RefeshSpawEnemy() {
     OnStart = false;
     CountEnemy += 1;
-}
-
-UiHeartBar* Hud() {
-    GamePlayController* play = GamePlayController::Instance;
-    return play && play->UiController ? play->UiController->UiHeartBar.get() : nullptr;
 }
 
 }  // namespace game

@@ -162,8 +162,4 @@ class GamePlayController : public eng::Component {
                         float zoomInTime, std::function<void()> done);
 };
 
-// The in-game HUD, reached through the conductor and the navigation controller; null outside the
-// game scene.
-UiHeartBar* Hud();
-
 }  // namespace game

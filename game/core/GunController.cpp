@@ -1,4 +1,5 @@
 #include "game/core/GunController.h"
+#include "game/core/RunScreens.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,6 @@
 #include "game/core/PlayerController.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
-#include "game/screens/menu/UiController.h"
-#include "game/screens/menu/UiTutorial.h"
 
 namespace game {
 
@@ -171,8 +170,7 @@ void GunController::GunTutorial() {
         if (auto* enemy = gp.PlayerController ? gp.PlayerController->Enemy.get() : nullptr)
             enemy->DelayCountTimeSequence.Pause();
         if (gp.InputFilter) gp.InputFilter->Zoom = true;
-        if (gp.UiController && gp.UiController->UiTutorial)
-            gp.UiController->UiTutorial->StartTurial(3);
+        RunScreens::Get().StartTurial(3);
     });
 }
 
@@ -183,8 +181,7 @@ void GunController::GunTutorial1() {
         auto& gp = Gp();
         if (auto* enemy = gp.PlayerController ? gp.PlayerController->Enemy.get() : nullptr)
             enemy->DelayCountTimeSequence.Pause();
-        if (gp.UiController && gp.UiController->UiTutorial)
-            gp.UiController->UiTutorial->StartTurial(6);
+        RunScreens::Get().StartTurial(6);
     });
 }
 
@@ -338,7 +335,7 @@ void GunController::NotEnoughtBullet(bool boslife) {
     }
     if (!boslife) {
         gp.GameState = GameState::EndGame;
-        if (gp.UiController) gp.UiController->EventUiDefailt();
+        RunScreens::Get().EventUiDefailt();
         return;
     }
     eng::tween::NewSequence(this)

@@ -1,4 +1,5 @@
 #include "game/core/InputFilter.h"
+#include "game/core/RunScreens.h"
 
 #include <cmath>
 
@@ -13,10 +14,6 @@
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
 #include "game/data/DataManager.h"
-#include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/TextTabToStart.h"
-#include "game/screens/menu/UiController.h"
-#include "game/screens/menu/UiTutorial.h"
 
 namespace game {
 
@@ -28,27 +25,19 @@ bool TutorialComplete() {
     return !DataManager::Instance || DataManager::Instance->Data().GameSetting.TutorialCOmplete;
 }
 
-UiTutorial* Tutorial(GamePlayController& play) {
-    return play.UiController ? play.UiController->UiTutorial.get() : nullptr;
-}
-
-bool ExitDialogOpen(GamePlayController& play) {
-    return play.UiController && play.UiController->UiExit && play.UiController->UiExit->shown();
-}
-
 }  // namespace
 
 void InputFilter::TouchInput() {
     GamePlayController* play = GamePlayController::Instance;
     if (!play) return;
     if (play->GameState == GameState::Idle || play->GameState == GameState::EndGame) return;
-    if (ExitDialogOpen(*play) || !CanShoot) return;
+    RunScreens& screens = RunScreens::Get();
+    if (screens.UiExitShown() || !CanShoot) return;
 
-    UiTutorial* tutorial = Tutorial(*play);
     if (Zoom) {
-        if (tutorial) {
-            if (!TutorialComplete()) tutorial->EndTutorial4();
-            tutorial->EndTutorial7();
+        if (screens.HasTutorial()) {
+            if (!TutorialComplete()) screens.EndTutorial4();
+            screens.EndTutorial7();
         }
         if (play->PlayerController) play->PlayerController->Shoot();
         return;
@@ -56,9 +45,8 @@ void InputFilter::TouchInput() {
     if (TabtoStart) return;
 
     TabtoStart = true;
-    if (tutorial && !TutorialComplete()) tutorial->EndTutorial3();
-    UiHeartBar* hud = play->UiController ? play->UiController->UiHeartBar.get() : nullptr;
-    if (hud && hud->TextTabToStart) hud->TextTabToStart->EffectHide();
+    if (screens.HasTutorial() && !TutorialComplete()) screens.EndTutorial3();
+    screens.HudTextTabToStartEffectHide();
     if (GroundController* grounds = play->GroundController.get())
         grounds->Spaw(GroundDirection::Right, GroundType::Enemy,
                       grounds->PosRight ? grounds->PosRight->position() : eng::Vec3{});

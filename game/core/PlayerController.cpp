@@ -1,4 +1,5 @@
 #include "game/core/PlayerController.h"
+#include "game/core/RunScreens.h"
 
 #include <algorithm>
 
@@ -18,8 +19,6 @@
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/platform/FirebaseLog.h"
-#include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
 #include "game/world/SmartPool.h"
 
@@ -122,7 +121,7 @@ void PlayerController::LoadData() {
         Hp = 0;
     }
     CountPeotect = 0;
-    if (UiHeartBar* hud = Hud()) hud->TotalHpPlayer = Hp;
+    RunScreens::Get().SetTotalHpPlayer(Hp);
 }
 
 void PlayerController::Shoot() {
@@ -155,7 +154,7 @@ void PlayerController::OnStart(bool moveGround) {
     if (!gp.GroundPlayer) return;
     WayJumpState = PlayerState::None;
     TakedDampState = PlayerState::None;
-    if (UiHeartBar* hud = Hud()) hud->BulletMissDisable();
+    RunScreens::Get().BulletMissDisable();
     float x = gp.GroundPlayer->Direction == GroundDirection::Left ? -ScaleFoolowScreen.x
                                                                   : ScaleFoolowScreen.x;
     tf->SetLocalScale({x, ScaleFoolowScreen.y, 1});
@@ -183,8 +182,7 @@ void PlayerController::Land(bool moveGround) {
     // Whole turns leave the hero upright; starting the next spin from zero keeps it a spin.
     tf->SetLocalRotation(0);
     gp.MaxBullet = 7;
-    UiHeartBar* hud = Hud();
-    if (hud) hud->BulletPolling();
+    RunScreens::Get().BulletPolling();
     gp.GroundMission += 1;
     eng::Vec3 feet = tf->position();
     if (gp.EffectController)
@@ -206,7 +204,7 @@ void PlayerController::TakeDamage(int) {
     CountBullet += 1;
     if (CountPeotect <= 0) {
         Hp = 0;
-        if (UiHeartBar* hud = Hud()) hud->FillHpPlayer(0);
+        RunScreens::Get().FillHpPlayer(0);
         Die();
         return;
     }
@@ -214,10 +212,9 @@ void PlayerController::TakeDamage(int) {
     if (CountBullet != volley || TakedDampState == PlayerState::takedDamp) return;
     TakedDampState = PlayerState::takedDamp;
     CountPeotect -= 1;
-    UiHeartBar* hud = Hud();
-    if (hud) hud->TripleHeadShoot = false;
+    RunScreens::Get().SetTripleHeadShoot(false);
     Gp().CheckTripleHeadShoot();
-    if (hud) hud->EventProtectEndless();
+    RunScreens::Get().EventProtectEndless();
     CheckHp();
 }
 
@@ -255,7 +252,7 @@ void PlayerController::Die() {
     eng::tween::RotateLocal(*tf, -1080, 2);
     float height = float(eng::Random::Range(8, 10));
     eng::tween::Jump(*tf, posJumpOnDie, height, 1, 0.75f).SetEase(Ease::Linear).OnComplete([this] {
-        if (auto* ui = Gp().UiController.get()) ui->EventUiDefailt();
+        RunScreens::Get().EventUiDefailt();
         gameObject().SetActive(false);
         StandUp();
         tf->SetParent(nullptr, true);
@@ -285,7 +282,7 @@ void PlayerController::Revival() {
     gp.GameState = GameState::Running;
     LoadData();
     gp.MaxBullet = 7;
-    if (UiHeartBar* hud = Hud()) hud->BulletPolling();
+    RunScreens::Get().BulletPolling();
     gp.RefestGroundPlayer();
     if (gp.GroundPlayer) {
         PosRevival = AboveGround(*gp.GroundPlayer);
@@ -296,7 +293,7 @@ void PlayerController::Revival() {
     gameObject().SetActive(true);
     gp.RefeshPlayer = false;
     OnStart(true);
-    if (UiHeartBar* hud = Hud()) hud->FillHpPlayerRevivalEndless();
+    RunScreens::Get().FillHpPlayerRevivalEndless();
 }
 
 }  // namespace game

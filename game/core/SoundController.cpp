@@ -12,14 +12,16 @@ PlayerDataContain* CurrentRecord() {
 }
 }  // namespace
 
+// Only Off silences: a stored value the game never writes (a hand-edited 9) reads as the
+// default, On.
 bool SoundController::SoundOn() const {
     PlayerDataContain* r = CurrentRecord();
-    return !r || r->GameSetting.SoundState == SoundState::On;
+    return !r || r->GameSetting.SoundState != SoundState::Off;
 }
 
 bool SoundController::MusicOn() const {
     PlayerDataContain* r = CurrentRecord();
-    return !r || r->GameSetting.MusicState == MusicState::On;
+    return !r || r->GameSetting.MusicState != MusicState::Off;
 }
 
 void SoundController::Play(const Source& source, const Clip& clip) {

@@ -52,11 +52,12 @@ class SoundController : public eng::Component {
     void MuteState(bool status);
     void BackHome();
     void PauseCarAudio();
+    // The record's switches as the sources obey them.
+    bool SoundOn() const;
+    bool MusicOn() const;
 
   private:
     void Play(const Source& source, const Clip& clip);
-    bool SoundOn() const;
-    bool MusicOn() const;
 };
 
 }  // namespace game

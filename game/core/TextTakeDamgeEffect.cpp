@@ -1,4 +1,5 @@
 #include "game/core/TextTakeDamgeEffect.h"
+#include "game/core/RunScreens.h"
 
 #include <string>
 #include "engine/assets/FieldBinding.h"
@@ -10,8 +11,6 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/Register.h"
-#include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/UiController.h"
 #include "game/world/SmartPool.h"
 
 namespace game {
@@ -21,8 +20,7 @@ namespace tw = eng::tween;
 namespace {
 
 eng::Transform* EffectParent() {
-    UiHeartBar* hud = Hud();
-    return hud ? hud->ParentEffect.get() : nullptr;
+    return RunScreens::Get().ParentEffect();
 }
 
 eng::Camera* WorldCamera() {
@@ -111,7 +109,7 @@ void TextTakeDamgeEffect::ShowStatus(const std::string& s) {
 
 void TextTakeDamgeEffect::OnPooling() {
     KillTweens();
-    if (UiHeartBar* hud = Hud()) transform().SetParent(&hud->transform(), true);
+    if (eng::Transform* hud = RunScreens::Get().HudTransform()) transform().SetParent(hud, true);
     gameObject().SetActive(false);
     transform().SetLocalScale({0, 0, 0});
 }

@@ -2,10 +2,12 @@
 
 #include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
+#include "engine/ui/TextTable.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/Haptics.h"
 #include "game/platform/SDKManager.h"
 #include "game/platform/TipsToast.h"
+#include "game/platform/VibrationSetting.h"
 
 namespace game {
 
@@ -37,7 +39,7 @@ MineSDKManager& MineSDKManager::Instance() {
 }
 
 void MineSDKManager::Shock(HapticKind kind) {
-    if (eng::Preferences::Current().GetInt("Vibration", 1) != 1) return;
+    if (!VibrationOn()) return;
     eng::Log::Info("震动" + ToString(kind));
     PlayHapticPulse(kind);
 }
@@ -45,7 +47,7 @@ void MineSDKManager::Shock(HapticKind kind) {
 void MineSDKManager::ShowReward(std::function<void()> action) {
     ChannelSdkClient& client = ChannelSdkClient::Current();
     if (!client.getVideoFlag()) {
-        if (TipsToast::Instance) TipsToast::Instance->ShowTextTips("暂无广告");
+        if (TipsToast::Instance) TipsToast::Instance->ShowTextTips(eng::TextTable::Get("Ads.NoAds"));
         eng::Log::Info("暂无广告提示");
         return;
     }

@@ -1,6 +1,18 @@
 #pragma once
 
+namespace eng {
+class Application;
+}
+
 namespace game {
+
+// The loading scene ("loading", the first scene of the build, so the game scene is the second)
+// with its components, and the driver's wait for it to hand over.
+inline constexpr const char* kLoadingScene = "loading";
+void RegisterStartup(eng::Application& app);
+// The settings screen and the driver's `sound` and `settings` state members.
+void RegisterSettings(eng::Application& app);
+
 
 // The HUD's component types with their scene fields (ingame/HudRegistration.cpp).
 void RegisterHudComponents();
@@ -9,6 +21,8 @@ void RegisterHudComponents();
 void RegisterAfterFightComponents();
 // The support-the-developer screen, UiAds (menu/UiAds.cpp).
 void RegisterAdsScreen();
+// Home badges, map, chapter scene, end of game, exit, rate (map/FrontDoorRegistration.cpp).
+void RegisterFrontDoorComponents();
 // The toast, UiTipsController (menu/UiTipsController.cpp).
 void RegisterTips();
 

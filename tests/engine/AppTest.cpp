@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/TextTable.h"
 #include "tests/engine/AppProbe.h"
 
 namespace {
@@ -130,6 +131,8 @@ TEST(AppTest, OptionsParseOrSayWhatIsWrong) {
         {{"--data-dir="}, "--data-dir needs a folder"},
         {{"--headless=yes"}, "option --headless takes no value"},
         {{"--script", "s.txt"}, "--script drives a headless run"},
+        {{"--lang", "fr"}, "--lang needs en|zh, not 'fr'"},
+        {{"--lang", "../data/text/en"}, "--lang needs en|zh"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"extra"}, "unexpected argument 'extra'"},
     };
@@ -233,6 +236,32 @@ TEST(AppTest, TheDataFolderIsMadePrivateAndTheStoreReachesItAtQuit) {
     std::ifstream in(root / "share" / "skyshot" / "prefs.json");
     EXPECT_EQ(nlohmann::json::parse(in), nlohmann::json({{"Vibration", 0}}));
     fs::remove_all(root);
+}
+
+TEST(AppTest, TheStoredLanguageWinsOverTheOptionAndChineseIsTheDefault) {
+    fs::path dir = fs::temp_directory_path() / ("skyshot-lang-" + std::to_string(getpid()));
+    struct Case {
+        nlohmann::json store;
+        const char* option;
+        const char* language;
+    } cases[] = {
+        {nlohmann::json::object(), "", "zh"}, {nlohmann::json::object(), "en", "en"},
+        {{{"Language", "en"}}, "zh", "en"},   {{{"Language", "zh"}}, "en", "zh"},
+        {{{"Language", "fr"}}, "en", "en"},  // a stored value with no table is passed over
+        {{{"Language", 1}}, "", "zh"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "prefs.json") << c.store.dump();
+        Options o = Headless();
+        o.dataDir = dir.string();
+        o.language = c.option;
+        Application app(o);
+        EXPECT_EQ(TextTable::Language(), c.language) << c.store.dump() << " " << c.option;
+    }
+    TextTable::Select("zh");
+    fs::remove_all(dir);
 }
 
 TEST(AppTest, OneApplicationAtATime) {

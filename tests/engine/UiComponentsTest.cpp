@@ -104,6 +104,12 @@ TEST_F(UiComponentsTest, BadComponentDataNamesTheFileAndPath) {
          "a Canvas needs a \"rect\" on its object"},
         {R"({"name": "A", "rect": {}, "components": [{"type": "Button", "targetGraphic": "Nope"}]})",
          "reference \"Nope\""},
+        {R"({"name": "A", "rect": {}, "components": [{"type": "Text", "textKey": "Map.Gone"}]})",
+         "/components/0: no text for the key \"Map.Gone\""},
+        {R"({"name": "A", "rect": {}, "components": [{"type": "Text", "text": "x", "textKey": "Map.Soon"}]})",
+         "either \"text\" or \"textKey\""},
+        {R"({"name": "A", "rect": {}, "components": [{"type": "Text", "textArgs": ["1"]}]})",
+         "placeholders of a \"textKey\""},
     };
     for (const Case& c : cases) {
         LoadContext ctx("inline.json");

@@ -73,7 +73,7 @@ TEST_F(EndlessPicker, ABossKillOpensThreeKindsAndTheShotTimerWaitsUntilOneIsTake
 TEST_F(EndlessPicker, EachKindAppliesItsEffectExactly) {
     ASSERT_TRUE(Begin("start endless"));
     game::GunController& gun = *hero().Gun;
-    game::UiHeartBar& hud = *game::Hud();
+    game::UiHeartBar& hud = *game::UiController::Instance->UiHeartBar;
     auto take = [&](Kind kind) {
         picker().OnPooling();
         picker().EventButtonIteam(kind);

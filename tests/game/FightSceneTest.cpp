@@ -16,10 +16,11 @@ class FightScene : public fighttest::Driven {
     void TutorialDone() { record().GameSetting.TutorialCOmplete = true; }
 };
 
-TEST_F(FightScene, GameIsTheDefaultSceneAndTheSdkSceneStaysAvailable) {
-    ASSERT_GE(app.scenes().size(), 2u);
-    EXPECT_EQ(app.scenes()[0].first, "game");
-    EXPECT_EQ(app.scenes()[1].first, "sdk-test");
+TEST_F(FightScene, TheLoadingSceneOpensTheGameAndTheSdkSceneStaysAvailable) {
+    ASSERT_GE(app.scenes().size(), 3u);
+    EXPECT_EQ(app.scenes()[0].first, "loading");
+    EXPECT_EQ(app.scenes()[1].first, "game");
+    EXPECT_EQ(app.scenes()[2].first, "sdk-test");
     ASSERT_TRUE(app.LoadScene("sdk-test"));
     app.RunFrames(2);
     EXPECT_EQ(game::GamePlayController::Instance, nullptr);

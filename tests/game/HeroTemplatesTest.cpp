@@ -64,3 +64,31 @@ TEST_F(HeroTemplates, EveryGunNamesItselfAndShootsFromItsBarrelTip) {
 }
 
 }  // namespace
+
+namespace {
+
+// The home screen's figure wears what the fight's hero wears: the same sprites and tints, and its
+// first child holds the gun.
+TEST_F(HeroTemplates, EveryCostumeHasAnInterfaceFigureDressedLikeItsHero) {
+    for (int i = 0; i < 32; ++i) {
+        std::string name = game::EnumName(game::PlayerType(i));
+        SCOPED_TRACE(name);
+        eng::GameObject* figure = Resources::Load("UiSkin/" + name);
+        eng::Transform& root = figure->transform();
+        ASSERT_GT(root.childCount(), 1u);
+        EXPECT_EQ(root.GetChild(0)->gameObject().name, "GunHold");
+        eng::GameObject* body = nullptr;
+        for (eng::Transform* part : root.children())
+            if (part->gameObject().name == "Body") body = &part->gameObject();
+        ASSERT_NE(body, nullptr);
+        auto* image = body->GetComponent<eng::Image>();
+        auto* hero = Resources::Load("Player/" + name)->GetComponent<game::PlayerSkin>();
+        auto* worn = hero->Skin->gameObject().GetComponent<eng::SpriteRenderer>();
+        ASSERT_TRUE(image && worn);
+        std::string error;
+        EXPECT_EQ(eng::SpriteLibrary::Find(image->sprite, error), worn->sprite());
+        EXPECT_EQ(image->color, worn->color);
+    }
+}
+
+}  // namespace

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -126,25 +127,32 @@ class SdkHaptics : public PlatformTest {
     eng::RecordingHaptics* haptics = nullptr;
 };
 
-TEST_F(SdkHaptics, APulseIsPlayedAndLoggedOnlyWhenVibrationReadsOne) {
+TEST_F(SdkHaptics, APulseIsPlayedAndLoggedUnlessVibrationIsSwitchedOff) {
     auto& pulses = haptics->pulses;
     using Pulses = std::vector<std::string>;
     MineSDKManager::Instance().Shock(game::HapticKind::Selection);  // no key: on
     EXPECT_EQ(pulses, Pulses{"Selection"});
     EXPECT_TRUE(logs.Contains("震动Selection"));
 
-    for (int value : {0, 2, -1}) {
+    // 0 is off; 1 is on, and so is a value the game never writes (the default, as no key).
+    struct Case {
+        std::optional<int> number;
+        const char* text;
+        bool pulse;
+    } cases[] = {{0, nullptr, false}, {1, nullptr, true}, {7, nullptr, true},
+                 {-1, nullptr, true}, {{}, "on", true},   {{}, "0", true}};
+    for (const Case& c : cases) {
         pulses.clear();
         logs.Clear();
-        prefs.SetInt("Vibration", value);
+        if (c.number)
+            prefs.SetInt("Vibration", *c.number);
+        else
+            prefs.SetString("Vibration", c.text);
         MineSDKManager::Instance().Shock(game::HapticKind::HeavyImpact);
-        EXPECT_TRUE(pulses.empty()) << value;
-        EXPECT_TRUE(logs.lines.empty()) << value;
+        std::string what = c.number ? std::to_string(*c.number) : std::string("\"") + c.text + "\"";
+        EXPECT_EQ(pulses.size(), c.pulse ? 1u : 0u) << what;
+        EXPECT_EQ(logs.Contains("震动HeavyImpact"), c.pulse);
     }
-    prefs.SetInt("Vibration", 1);
-    MineSDKManager::Instance().Shock(game::HapticKind::Warning);
-    EXPECT_EQ(pulses, Pulses{"Warning"});
-    EXPECT_TRUE(logs.Contains("震动Warning"));
 }
 
 // Records the events it is given under its own name.

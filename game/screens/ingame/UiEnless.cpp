@@ -17,12 +17,18 @@
 #include "game/screens/ingame/ScreenKit.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/menu/UiButton.h"
+#include "game/screens/menu/UiController.h"
 
 namespace game {
 
 using namespace eng::tween;
 
 namespace {
+
+UiHeartBar* Hud() {
+    UiController* ui = UiController::Instance;
+    return ui ? ui->UiHeartBar.get() : nullptr;
+}
 
 constexpr int kKinds = 9;
 // The gun's bullets grow only from this many or fewer, so a volley stays at most 9.

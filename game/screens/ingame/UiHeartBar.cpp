@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/EnemyController.h"
@@ -141,11 +142,11 @@ void UiHeartBar::Onshow() {
     }
     SetCanvas(true);
     if (Endless()) {
-        SetPair(TextLevel.get(), TextLevelShadow.get(), "无尽模式");
+        SetPair(TextLevel.get(), TextLevelShadow.get(), eng::TextTable::Get("Hud.Endless"));
         InfoLevel();
     } else {
         int level = Play() ? Play()->IndexMap : 1;
-        SetPair(TextLevel.get(), TextLevelShadow.get(), "ROUND " + std::to_string(level) + "/16");
+        SetPair(TextLevel.get(), TextLevelShadow.get(), eng::TextTable::Format("Hud.Round", level));
     }
     if (data) SetPair(TextBest.get(), TextBestShadow.get(), std::to_string(data->Data().BestSore));
     if (TextTabToStart) {
@@ -295,7 +296,7 @@ void UiHeartBar::EffectTextCoin() {
 }
 
 void UiHeartBar::EffectTextEnemy(bool boss) {
-    NameTitle = boss ? "BOSS" : "敌人";
+    NameTitle = eng::TextTable::Get(boss ? "Hud.Boss" : "Hud.Enemy");
     if (!TextEnemyShadow) {
         SetPair(TextEnemy.get(), nullptr, NameTitle);
         return;
@@ -331,14 +332,15 @@ void UiHeartBar::EffectTextCreep(bool /*show*/) {
             ImageBossName->SetEnabled(true);
             ColorTo(*ImageBossName, WithAlpha(kWhite, 0.7f), 0.5f);
         }
-        SetPair(TextCreepLive.get(), textCrerpLiveShadow.get(), "Boss");
+        SetPair(TextCreepLive.get(), textCrerpLiveShadow.get(),
+                eng::TextTable::Get("Hud.BossCounter"));
         if (levels && !levels->empty()) BossType = (*levels)[size_t(row(IndexBoss))].Boss.Type;
         ShowBossPortrait();
     } else {
         if (TextCreepLive) TextCreepLive->color = kWhite;
         if (ImageBossName) ImageBossName->SetEnabled(false);
         SetPair(TextCreepLive.get(), textCrerpLiveShadow.get(),
-                std::to_string(killed) + "/" + std::to_string(TotalCreepOnLevel) + " 敌人");
+                eng::TextTable::Format("Hud.EnemyCounter", killed, TotalCreepOnLevel));
     }
     if (textCrerpLiveShadow)
         PunchScale(textCrerpLiveShadow->transform(), {0.2f, 0.2f, 0}, 0.3f, 10, 1);
@@ -364,7 +366,8 @@ void UiHeartBar::EffectTextHeadShoot() {
         PosTextHeadShoot = play->EnemySpaw->transform().position() + eng::Vec3{0, 2, 0};
     if (SoundController* sound = Sound()) sound->PlayAudioHeadShot(sound->Headshot);
     if (play && play->TotalHeadShoot != 3 && StatusEffect)
-        StatusEffect->MissEffect(PosTextHeadShoot, "爆头 X" + std::to_string(play->TotalHeadShoot));
+        StatusEffect->MissEffect(PosTextHeadShoot,
+                                 eng::TextTable::Format("Hud.Headshot", play->TotalHeadShoot));
 }
 
 void UiHeartBar::CheckInfo() {

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/SoundController.h"
@@ -56,11 +57,16 @@ void UiNotEnoughtBullet::Onshow() {
         size_t index = size_t(current);
         if (index < guns.size()) {
             const GunDataDefault& gun = guns[index];
-            if (TextNameGun) TextNameGun->text = "名字: " + gun.Descreption;
+            if (TextNameGun)
+                TextNameGun->text =
+                    eng::TextTable::Format("NotEnoughtBullet.Name", gun.Descreption);
             if (!gun.GunLevel.empty()) {
-                if (TextDamge) TextDamge->text = "伤害 : " + std::to_string(gun.GunLevel[0].Damage);
+                if (TextDamge)
+                    TextDamge->text =
+                        eng::TextTable::Format("NotEnoughtBullet.Damage", gun.GunLevel[0].Damage);
                 if (TextTotalBullet)
-                    TextTotalBullet->text = "子弹 : " + std::to_string(gun.GunLevel[0].TotalBullet);
+                    TextTotalBullet->text = eng::TextTable::Format("NotEnoughtBullet.TotalBullet",
+                                                                   gun.GunLevel[0].TotalBullet);
             }
         }
         // A gun without an interface picture keeps the picture the layout gives.

@@ -21,6 +21,9 @@ class UiBase : public eng::Component {
     virtual void Onshow();
     virtual void Close();
     bool shown() const;
+    // Something on this screen waits for the player (an unlockable gun, a mission reward): the
+    // badge on the home button that opens it lights up.
+    virtual bool HasNotice() const { return false; }
 };
 
 }  // namespace game

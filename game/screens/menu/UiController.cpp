@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/assets/Resources.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
@@ -11,21 +12,28 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
+#include "game/data/EnumNames.h"
 #include "game/data/GameManager.h"
 #include "game/platform/AdsController.h"
+#include "game/platform/ChannelSdkClient.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/UiEnless.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiLevelUnlock.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/ingame/UiRevival.h"
+#include "game/screens/map/ChapterAnimation.h"
+#include "game/screens/map/UiMap.h"
+#include "game/screens/menu/NotificationEffect.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiTutorial.h"
+#include "game/world/SmartPool.h"
 
 namespace game {
 
@@ -54,6 +62,27 @@ void Show(const eng::Ref<UiBase>& screen) {
     if (screen) screen->Onshow();
 }
 
+bool Notice(const eng::Ref<UiBase>& screen) {
+    return screen && screen->HasNotice();
+}
+
+// Every badge is reset before it is decided; a lit one is shown and starts its wiggle.
+bool Badge(const eng::Ref<NotificationEffect>& badge, bool rescale, bool lit) {
+    if (!badge) return lit;
+    badge->Reset(rescale);
+    if (lit) {
+        badge->gameObject().SetActive(true);
+        badge->Onstart();
+    }
+    return lit;
+}
+
+// The chapter the record says the player is in, kept to the chapters the pager can show: a
+// damaged record still opens the home screen (the record itself is left as it is).
+int ShownChapter(const PlayerDataContain& record, int chapters) {
+    return std::clamp(record.Chapter.CurrentChapter, 1, std::max(1, chapters));
+}
+
 }  // namespace
 
 void UiController::Awake() {
@@ -65,6 +94,8 @@ void UiController::Awake() {
     // The game opens on black; the home screen fades in once the run is reset.
     if (ImageFading) ImageFading->color = kBlack;
     if (CanvasFading) CanvasFading->SetEnabled(true);
+    if (ChapterPager)
+        ChapterPager->AddPageChangedListener([this](int) { OnEventChapterChanger(); });
 }
 
 void UiController::OnDestroy() {
@@ -110,6 +141,9 @@ void UiController::SetupButton() {
     bind(ButtonDaily, [this] { Show(UIDailyReward); });
     bind(ButtonRate, [this] { Show(UiRate); });
     bind(ButtonMission, [this] { Show(UiMission); });
+    // Wired here rather than left to the scene: each opens as soon as its screen is set.
+    bind(ButtonSlot, [this] { Show(UiSpine); });
+    bind(ButtonPackDaily, [this] { Show(UiPackDaily); });
     bind(ButtonVipUser, [this] { Show(UiStore); });
     bind(ButtonEndless, [this] {
         PlayerDataContain* record = CurrentRecord();
@@ -136,6 +170,11 @@ void UiController::StartCurrentLevel() {
 void UiController::Onstart() {
     if (Uibackground) Uibackground->SetEnabled(false);
     if (SoundController* sound = Sound()) sound->LoadAudioSetting();
+    EventUiDailyReward();
+    EventNotiGun();
+    EventNotiCationMission();
+    EventNotiOutfit();
+    CheckNotificationButton();
     EffectTextOnStart();
     for (auto* button :
          {&ButtonCostume, &ButtonGunStore, &ButtonStore, &ButtonSlot, &ButtonEndless, &ButtonDaily,
@@ -148,8 +187,61 @@ void UiController::Onstart() {
 void UiController::CheckChapterStart() {
     PlayerDataContain* record = CurrentRecord();
     if (!ChapterPager || !record) return;
-    ChapterPager->startingPage = std::max(0, record->Chapter.CurrentChapter - 1);
+    ChapterPager->startingPage = ShownChapter(*record, ChapterPager->pageCount()) - 1;
     ChapterPager->Restart();
+    OnEventChapterChanger();
+}
+
+void UiController::OnEventChapterChanger() {
+    if (SoundController* sound = Sound()) sound->PlayCoinEffect(sound->UiClick);
+    PlayerDataContain* record = CurrentRecord();
+    if (!ChapterPager || !record) return;
+    const int p = ChapterPager->currentPage();
+    const int c = ShownChapter(*record, ChapterPager->pageCount());
+    if (p == c && IconLock) IconLock->SetActive(true);
+    if (p < c) {
+        if (IconLock) IconLock->SetActive(false);
+        LoadPlayerUi();
+        ChapterAnimation* page = CurrentChapterAnimation();
+        if (c == p + 1 && page && Skin && Gun)
+            page->OnStart(&Skin->transform(), &Gun->transform(), true);
+        else if (Skin)
+            Skin->SetActive(false);
+    }
+    for (size_t i = 0; i < ListParentChapter.size(); ++i)
+        if (ListParentChapter[i]) ListParentChapter[i]->EndDrag(int(i) == p);
+    if (const std::string* title = Captions.PageTitle(p))
+        SetPair(TextChapter, TextChapterShadow, *title);
+}
+
+ChapterAnimation* UiController::CurrentChapterAnimation() const {
+    if (!ChapterPager) return nullptr;
+    size_t page = size_t(std::max(0, ChapterPager->currentPage()));
+    return page < ListChapterAnimation.size() ? ListChapterAnimation[page].get() : nullptr;
+}
+
+void UiController::LoadPlayerUi() {
+    PlayerDataContain* record = CurrentRecord();
+    SmartPool* pool = SmartPool::Instance();
+    if (Gun) ReturnToPool(*Gun);
+    if (Skin) ReturnToPool(*Skin);
+    Skin = Gun = nullptr;
+    if (!record || !pool) return;
+    eng::GameObject* skin = eng::Resources::TryLoad("UiSkin/" + EnumName(record->CurrentPlayer));
+    eng::GameObject* gun = eng::Resources::TryLoad("UiGun/" + EnumName(record->CurrentGun));
+    if (!skin || !gun) return;
+    Skin = pool->Spawn(skin, {}, 0);
+    eng::Transform& body = Skin->transform();
+    body.SetParent(parentSkin.get(), false);
+    body.SetLocalPosition({});
+    body.SetLocalScale({1, 1, 1});
+    Gun = pool->Spawn(gun, {}, 0);
+    eng::Transform* hand = body.childCount() > 0 ? body.GetChild(0) : &body;
+    const float s = gun->transform().localScale().x;
+    Gun->transform().SetParent(hand, false);
+    Gun->transform().SetLocalPosition({});
+    Gun->transform().SetLocalRotation(0);
+    Gun->transform().SetLocalScale({s, s, 1});
 }
 
 void UiController::EffectStartGame() {
@@ -175,7 +267,10 @@ void UiController::EffectLoad() {
 void UiController::BlackPointOfLoad() {
     KillAll();
     Start = false;
-    if (UiMap && UiMap->shown()) UiMap->Close();
+    if (auto* map = dynamic_cast<game::UiMap*>(UiMap.get())) {
+        if (map->UiMapPopUp && map->UiMapPopUp->shown()) map->UiMapPopUp->Deactive();
+        if (map->shown()) map->Deactive();
+    }
     if (CanvasUiHome && CanvasUiHome->enabled()) DeactiveUiHome();
     if (SoundController* sound = Sound()) {
         sound->SoundHomeVolum(0, 0.25f);
@@ -184,6 +279,9 @@ void UiController::BlackPointOfLoad() {
             if (later) later->PlayAudioGame();
         }).SetTarget(&gameObject());
     }
+    // The home pages' ground copies go back first: the run's grounds come from the same pool.
+    for (auto& page : ListChapterAnimation)
+        if (page) page->Pooling();
     if (UiHeartBar) UiHeartBar->Onshow();
     if (GamePlayController::Instance) GamePlayController::Instance->StartGame();
     PlayerDataContain* record = CurrentRecord();
@@ -246,29 +344,135 @@ void UiController::EffectTextOnStart() {
     if (!record) return;
     eng::tween::Target self(&gameObject());
     Value(
-        0, float(record->Level), 0.5f,
-        [this](float v) {
-            int n = int(v);
-            SetPair(TextLevel, TextLevelShadow, "关卡 " + std::to_string(n));
-            SetPair(TextNumberLevel, TextNumberLevelShadow, std::to_string(n));
-        },
-        self);
+        0, float(record->Level), 0.5f, [this](float v) { EffectTextLevel(v); }, self);
     Value(
-        0, float(record->BestSore), 0.5f,
-        [this](float v) {
-            SetPair(TextBestScore, TextBestScroeShadow, "最佳记录 : " + std::to_string(int(v)));
-        },
-        self);
+        0, float(record->BestSore), 0.5f, [this](float v) { EffectTextScore(v); }, self);
     Value(
-        0, float(record->Coin), 0.5f,
-        [this](float v) { SetPair(TextCoin, TextCoinShadow, std::to_string(int(v))); }, self);
+        0, float(record->Coin), 0.5f, [this](float v) { EffectTextCoin(v); }, self);
 
     SetPair(TextChapter, TextChapterShadow,
-            "章节 " + std::to_string(record->Chapter.CurrentChapter));
+            Caption(Captions.Chapter, record->Chapter.CurrentChapter));
+    // A damaged record shows a full bar at most, never more than the chapter's 16 levels.
+    const int process = std::clamp(record->Chapter.ChapterProcess, 0, 16);
     SetPair(TextChapterProcess, TextChapterProcessShadow,
-            std::to_string(record->Chapter.ChapterProcess) + "/16");
-    if (ImageChapterProcess)
-        FillAmount(*ImageChapterProcess, record->Chapter.ChapterProcess * 0.0625f, 0.5f);
+            Caption(Captions.ChapterProcess, process));
+    if (ImageChapterProcess) FillAmount(*ImageChapterProcess, process * 0.0625f, 0.5f);
+    EffectTextDaily();
+}
+
+void UiController::EffectTextLevel(float lv) {
+    const int n = int(lv);
+    SetPair(TextLevel, TextLevelShadow, Caption(Captions.Level, n));
+    SetPair(TextNumberLevel, TextNumberLevelShadow, std::to_string(n));
+}
+
+void UiController::EffectTextScore(float score) {
+    SetPair(TextBestScore, TextBestScroeShadow, Caption(Captions.BestScore, int(score)));
+}
+
+void UiController::EffectTextCoin(float coin) {
+    SetPair(TextCoin, TextCoinShadow, std::to_string(int(coin)));
+}
+
+void UiController::EffectTextCoin() {
+    for (eng::Transform* tf : {TextCoinShadow ? &TextCoinShadow->transform() : nullptr,
+                               ImageCoin ? &ImageCoin->transform() : nullptr}) {
+        if (!tf) continue;
+        Scale(*tf, 1.2f, 0.15f).OnComplete([tf] { Scale(*tf, 1, 0.15f); });
+    }
+}
+
+void UiController::EffectTextDaily() {
+    PlayerDataContain* record = CurrentRecord();
+    if (!record) return;
+    const auto& days = record->DailyReward.ListDalyReward;
+    std::string text;
+    if (days.empty()) return;
+    if (days.front().State == RewardState::None) {
+        text = "1";
+    } else {
+        auto open = std::find_if(days.begin(), days.end(), [](const ListDailyReward& d) {
+            return d.State == RewardState::None;
+        });
+        if (open != days.end()) {
+            const int day = int(open->Daily);
+            text = std::to_string(record->GameSetting.DailyReaward ? day : day + 1);
+        } else {
+            text = std::to_string(days.size());
+        }
+    }
+    SetPair(TextDaily, TextDailyShadow, text);
+}
+
+void UiController::EventUiDailyReward() {
+    PlayerDataContain* record = CurrentRecord();
+    DataManager* data = DataManager::Instance;
+    if (!record || !data) return;
+    GameSetting& setting = record->GameSetting;
+    if (!setting.TutorialCOmplete) {
+        if (UiTutorial) UiTutorial->StartTurial(0);
+        return;
+    }
+    if (!setting.FistPlay) {
+        ResetDaily();
+        Show(UIDailyReward);
+        data->SaveTimeQuit();
+        data->SaveFistTimePlay();
+        return;
+    }
+    GameManager* manager = GameManager::Instance;
+    if (!manager) return;
+    manager->LoadTime();
+    if (manager->DateTimeQuit.day != manager->CurrentDateTime.day) {
+        ResetDaily();
+        Show(UIDailyReward);
+        data->SaveTimeQuit();
+    }
+}
+
+void UiController::ResetDaily() {
+    PlayerDataContain* record = CurrentRecord();
+    if (!record) return;
+    GameSetting& setting = record->GameSetting;
+    setting.DailyReaward = false;
+    setting.SpineAdsProcess = setting.SpineProcess = 0;
+    setting.PackCoinDaily = setting.PackSpineDaily = setting.PackX2coinDaily = false;
+    auto& days = record->DailyReward.ListDalyReward;
+    if (days.size() >= 7 && days[6].State == RewardState::Rewarded)
+        for (auto& day : days)
+            day.State = RewardState::None;
+}
+
+void UiController::EventNotiGun() {
+    Badge(NotiButtonAddCoin, false, true);
+    CheckGunNotUnLock();
+}
+
+bool UiController::CheckGunNotUnLock() {
+    return Badge(NotiButtonGun, false, Notice(UIGunStore));
+}
+
+void UiController::EventNotiCationMission() {
+    Badge(NotificationMission, false, Notice(UiMission));
+}
+
+void UiController::EventNotiOutfit() {
+    Badge(NotiButtonOutFits, false, Notice(UiCostume));
+}
+
+void UiController::EventNotiShop() {}
+
+void UiController::CheckNotificationButton() {
+    PlayerDataContain* record = CurrentRecord();
+    if (!record) return;
+    const GameSetting& g = record->GameSetting;
+    Badge(NotificationButtonPackDaily, true,
+          !(g.PackCoinDaily && g.PackSpineDaily && g.PackX2coinDaily));
+    Badge(NotificationButtonVipUser, true, true);
+    Badge(notificationEffectButonSetting, true, true);
+    const bool video = ChannelSdkClient::Current().getVideoFlag();
+    Badge(notificationEffectButonSpine, true,
+          g.SpineProcess == 0 || (g.SpineAdsProcess == 0 && video));
 }
 
 void UiController::HeadShot() {
@@ -287,10 +491,12 @@ void UiController::HeadShot() {
 void UiController::DeactiveUiHome() {
     if (CanvasUiHome) CanvasUiHome->SetEnabled(false);
     if (ChapterPager) ChapterPager->SetEnabled(false);
+    if (ChapterAnimation* page = CurrentChapterAnimation()) page->DeactiveMap();
 }
 
 void UiController::DeactiveUi(bool status) {
     if (CanvasUiHome) CanvasUiHome->SetEnabled(status);
+    if (ChapterAnimation* page = CurrentChapterAnimation()) page->DeactiveMap();
 }
 
 void UiController::BackUiHome() {

@@ -5,6 +5,7 @@
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
+#include "game/screens/menu/Caption.h"
 
 namespace eng {
 class Canvas;
@@ -22,6 +23,9 @@ class UiTutorial;
 class UiNotEnoughtBullet;
 class UiNotification;
 class CloudLoop;
+class NotificationEffect;
+class ChapterAnimation;
+class ParentChapter;
 
 // The hub of the screens: the home layer, the stack of open screens, the back key, the shared
 // fades and pop-ins, and the hand-offs at the end of a run. Screens not yet built are plain
@@ -58,7 +62,11 @@ class UiController : public eng::Component {
     eng::Ref<eng::PageScroller> ChapterPager;
     eng::Ref<eng::Image> ImageMaskLock;
     eng::Ref<eng::GameObject> IconLock;
+    eng::Ref<NotificationEffect> notificationEffectButonSpine, notificationEffectButonSetting,
+        NotificationButtonPackDaily, NotificationButtonVipUser, NotiButtonGun, NotiButtonOutFits,
+        NotiButtonShop, NotiButtonAddCoin, NotificationMission;
     bool OnFading = false;
+    std::vector<eng::Ref<ChapterAnimation>> ListChapterAnimation;
     eng::Ref<CloudLoop> CloudLoop1, CloudLoop2, CloudLoop3;
     eng::Ref<eng::Canvas> Uibackground;
     bool ShowUiNotEnoughtBullet = false;
@@ -68,6 +76,10 @@ class UiController : public eng::Component {
 
   public:
     eng::Ref<eng::Transform> parentSkin;
+    // The worded home texts (scene data), until the text tables carry them.
+    HomeCaptions Captions;
+    // The pager's page marks, one per page.
+    std::vector<eng::Ref<ParentChapter>> ListParentChapter;
 
     void Awake() override;
     void OnDestroy() override;
@@ -76,6 +88,7 @@ class UiController : public eng::Component {
     void SetupButton();
     void Onstart();
     void CheckChapterStart();
+    void OnEventChapterChanger();
     void EffectStartGame();
     void EffectLoad();
     void EventFading(std::function<void()> callback, float time);
@@ -83,6 +96,10 @@ class UiController : public eng::Component {
     void EventUiScale(std::function<void()> callBack, eng::Transform* tf);
     void EventUiScaleDown(std::function<void()> callBack, eng::Transform* tf);
     void EffectTextOnStart();
+    void EffectTextLevel(float lv);
+    void EffectTextScore(float score);
+    void EffectTextCoin(float coin);
+    void EffectTextCoin();
     void HeadShot();
     void DeactiveUiHome();
     void DeactiveUi(bool status);
@@ -92,12 +109,28 @@ class UiController : public eng::Component {
     // start, and down if a late opening put one up.
     void ResetRunScreens();
     void EventUiVictory();
+    void EventUiDailyReward();
+    void ResetDaily();
+    void CheckNotificationButton();
+    void EventNotiCationMission();
+    void EventNotiGun();
+    bool CheckGunNotUnLock();
+    void EventNotiOutfit();
+    void EventNotiShop();
+    void LoadPlayerUi();
+    // The hero figure and gun now on the home map (null before the first LoadPlayerUi).
+    eng::GameObject* homeSkin() const { return Skin.get(); }
+    eng::GameObject* homeGun() const { return Gun.get(); }
 
   private:
     // EffectLoad's black point: home and map close, the HUD shows and the run starts.
     void BlackPointOfLoad();
     // The play button's action while the chapter map screen is not there: the player's level.
     void StartCurrentLevel();
+    // The daily button's day number, from the record's daily-reward list.
+    void EffectTextDaily();
+    // The chapter animation of the pager's current page, or null.
+    ChapterAnimation* CurrentChapterAnimation() const;
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@ class UiTutorial : public eng::Component {
     int Stage = -1;
 
     void StartTurial(int stage) { Stage = stage; }
+    void EndTutorial1() {}
     void EndTutorial2() {}
     void EndTutorial3() {}
     void EndTutorial4() {}
