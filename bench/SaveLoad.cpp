@@ -1,4 +1,5 @@
-// One save (serialise + Base64) and one load (decode + parse + merge) of a full progress record.
+// One save (serialise + Base64) and one load (decode + parse + merge) of the largest progress
+// record; both must stay well under a millisecond.
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
@@ -7,21 +8,30 @@
 
 namespace {
 
-// The default record with some play on it, so every list and string is full size.
-game::PlayerDataContain PlayedRecord() {
+// The largest record real play makes: the default record with every gun, costume and level
+// opened, every star won, every counter and balance at nine or ten digits.
+game::PlayerDataContain LargestRecord() {
     game::PlayerDataContain r =
         game::PlayerData::Load(game::PlayerData::DefaultPath())->PlayerDataDefault;
-    r.Coin = 123456;
-    r.Level = 37;
-    r.BestSore = 98765;
-    for (size_t i = 0; i < r.Guns.size(); i += 3)
-        r.Guns[i].GunStatus = game::GunStatus::Unlock;
-    for (size_t k = 0; k < 36; ++k) {
-        r.levelDatas[k].Status = game::LevelStatus::Unlock;
-        r.levelDatas[k].Star = int(k % 4);
+    r.Coin = r.Diamond = r.BestSore = 2147483647;
+    r.Level = int(r.levelDatas.size());
+    r.Chapter.CurrentChapter = r.Level / 16 + 1;
+    r.Chapter.ChapterProcess = 16;
+    r.GameSetting.SpineProcess = r.GameSetting.SpineAdsProcess = r.GameSetting.AdsProcess =
+        999999999;
+    for (auto& g : r.Guns)
+        g.GunStatus = game::GunStatus::Unlock;
+    for (auto& p : r.DataPlayer)
+        p.playerStatus = game::PlayerStatus::Unlock;
+    for (auto& l : r.levelDatas) {
+        l.Status = game::LevelStatus::Unlock;
+        l.Star = 3;
     }
+    for (auto& d : r.DailyMission)
+        d.Progess = 999999999;
     for (auto& m : r.Mission)
-        m.MissonProgess[0].Progess = 4321;
+        for (auto& step : m.MissonProgess)
+            step.Progess = 999999999;
     return r;
 }
 
@@ -31,7 +41,7 @@ void CountAllocations(benchmark::State& state, uint64_t before) {
 }
 
 void BM_SaveRecord(benchmark::State& state) {
-    const game::PlayerDataContain record = PlayedRecord();
+    const game::PlayerDataContain record = LargestRecord();
     size_t bytes = 0;
     uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
@@ -47,13 +57,15 @@ BENCHMARK(BM_SaveRecord);
 void BM_LoadRecord(benchmark::State& state) {
     const game::PlayerDataContain defaults =
         game::PlayerData::Load(game::PlayerData::DefaultPath())->PlayerDataDefault;
-    const std::string stored = game::EncodeRecord(PlayedRecord());
+    const std::string stored = game::EncodeRecord(LargestRecord());
     uint64_t before = bench::AllocationCount();
     for (auto _ : state) {
         game::PlayerDataContain current = defaults;
         game::PlayerDataContain loaded;
         std::string error;
-        if (!game::DecodeRecord(stored, loaded, error)) state.SkipWithError(error.c_str());
+        std::vector<game::ReadError> salvaged;  // as the game reads: field by field
+        if (!game::DecodeRecord(stored, loaded, error, &salvaged, &defaults))
+            state.SkipWithError(error.c_str());
         game::MergeStored(current, std::move(loaded));
         benchmark::DoNotOptimize(current.Coin);
     }

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the loader of the saved progress record: as the stored "DataPlayer"
 // text itself, and Base64-encoded so that the UTF-8 check, the JSON parser and the record reader
-// see the bytes too. Whatever loads must merge over the default record and save again readably.
+// see the bytes too. Whatever loads, strictly or field by field, must merge over the default record
+// and save again readably.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -18,10 +19,13 @@ const game::PlayerDataContain& DefaultRecord() {
     return record;
 }
 
-void Load(const std::string& stored) {
+void Load(const std::string& stored, bool salvage) {
     game::PlayerDataContain loaded;
     std::string error;
-    if (!game::DecodeRecord(stored, loaded, error)) return;
+    std::vector<game::ReadError> salvaged;
+    if (!game::DecodeRecord(stored, loaded, error, salvage ? &salvaged : nullptr,
+                            salvage ? &DefaultRecord() : nullptr))
+        return;
     game::PlayerDataContain current = DefaultRecord();
     game::MergeStored(current, std::move(loaded));
     game::PlayerDataContain again;
@@ -33,7 +37,9 @@ void Load(const std::string& stored) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string bytes(reinterpret_cast<const char*>(data), size);
-    Load(bytes);
-    Load(game::Base64Encode(bytes));
+    for (bool salvage : {false, true}) {
+        Load(bytes, salvage);
+        Load(game::Base64Encode(bytes), salvage);
+    }
     return 0;
 }

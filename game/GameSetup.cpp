@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTable.h"
 #include "game/core/BulletController.h"
 #include "game/core/Coin.h"
 #include "game/core/GamePlayController.h"
@@ -32,6 +33,7 @@
 #include "game/platform/PlatformComponents.h"
 #include "game/screens/Register.h"
 #include "game/screens/RunScreensLink.h"
+#include "game/screens/Register.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/map/ChapterAnimation.h"
@@ -39,6 +41,7 @@
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
+#include "game/screens/menu/UiTipsController.h"
 #include "game/screens/menu/UiTutorial.h"
 #include "game/world/EffectController.h"
 #include "game/world/Scenery.h"
@@ -239,6 +242,11 @@ void EnsurePersistentObjects(eng::Scene& scene) {
     if (GameManager::Instance && DataManager::Instance) return;
     PersistenceObjects made = CreatePersistenceObjects(scene);
     AttachAdsController(*made.gameManager);
+    // A save that cannot reach storage is told to the player in the toast.
+    made.dataManager->OnSaveFailed = [] {
+        if (UiTipsController* tips = UiTipsController::Instance)
+            tips->ShowTextTips(eng::TextTable::Get("Save.Failed"));
+    };
     scene.DontDestroyOnLoad(&made.dataManager->gameObject());
 }
 
@@ -275,6 +283,7 @@ void RegisterGame(eng::Application& app) {
     RegisterAfterFightComponents();
     RegisterAdsScreen();
     RegisterFrontDoorComponents();
+    RegisterShopComponents();
 
     eng::Resources::SetScene(&app.scene());
     RegisterStartup(app);

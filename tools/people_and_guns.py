@@ -9,6 +9,8 @@ import colorsys
 import json
 import os
 
+import sprite_bounds
+
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "templates")
 
 COSTUMES = ["STUDENT", "DOCTOR", "NURSE", "ELECTRICIAN", "MECHANIC", "COOK", "PHOTOGRAPHER",
@@ -154,13 +156,19 @@ def gun(name, gun_sprite, shoot_type, tint, scale):
 
 
 def ui_gun(name, gun_sprite, shoot_type, tint, scale):
-    """The gun's picture for the screens: its first child's image is what they show."""
+    """The gun's picture for the screens: its first child's image is what they show. The grip
+    sits at the root's origin, as a hand holds it, and the picture's first child is the muzzle."""
     image = {"type": "Image", "sprite": "gun/" + gun_sprite, "nativeSize": True,
              "raycastTarget": False}
     if tint:
         image["color"] = tint
+    pivot = sprite_bounds.pivot("gun/" + gun_sprite)
+    muzzle = [round(v * 100, 1) for v in muzzle_of(gun_sprite)]
     return {"name": name, "active": False, "scale": scale, "rect": {"sizeDelta": [140, 60]},
-            "children": [{"name": "Picture", "rect": {}, "components": [image]}]}
+            "children": [{"name": "Picture", "rect": {"pivot": pivot}, "components": [image],
+                          "children": [{"name": "Muzzle", "rect": {
+                              "anchorMin": pivot, "anchorMax": pivot, "anchoredPosition": muzzle,
+                              "sizeDelta": [0, 0]}}]}]}
 
 
 def bullet(name, component, layer, look, trail):

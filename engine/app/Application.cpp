@@ -15,6 +15,7 @@
 
 #include "engine/app/DataDir.h"
 #include "engine/app/EngineComponents.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/object/Random.h"
@@ -134,7 +135,6 @@ Services Application::MakeServices() {
         s.cacheDir = tmp;
     } else {
         s = Services::Desktop(options_.dataDir, !options_.headless);
-        EnsurePrivateDir(s.cacheDir);
     }
     s.screenCapture = std::make_unique<FunctionCapture>(
         [this](const std::string& path, std::string& error) { return Screenshot(path, error); });
@@ -152,6 +152,8 @@ int Application::Main(int argc, char** argv, const std::function<void(Applicatio
     }
     if (options->help) options->dataDir.clear();  // --help touches nothing on disk
     int code = 1;
+    // Before anything is opened: a signal from here on still ends in the quit save.
+    QuitSignals::Install(options->headless && options->script == "-");
     try {
         Application app(std::move(*options));
         if (setup) setup(app);
@@ -159,6 +161,7 @@ int Application::Main(int argc, char** argv, const std::function<void(Applicatio
     } catch (const std::exception& e) {
         std::fprintf(stderr, "skyshot: %s\n", e.what());
     }
+    QuitSignals::Restore();
     SDL_Quit();  // also ends the session-bus connection SDL's video opened
     return code;
 }
@@ -220,12 +223,13 @@ int Application::RunScript(std::istream& in, std::ostream& out) {
     }
     commandsStartFrame_ = Time::frameCount;
     std::string line;
-    while (!quit_ && std::getline(in, line)) {
+    while (!quit_ && !QuitSignals::Pending() && std::getline(in, line)) {
         std::string answer = driver_.Execute(line);
         if (!answer.empty()) out << answer << '\n' << std::flush;
     }
+    QuitOnSignal();
     Quit();  // the end of the input ends the run as `quit` would
-    return 0;
+    return exitCode_;
 }
 
 void Application::RegisterScene(std::string name, SceneBuilder build) {
@@ -308,6 +312,7 @@ bool Application::WaitUntilReady(int64_t maxFrames) {
 }
 
 void Application::RunFrame() {
+    QuitOnSignal();
     if (quit_) return;
     inFrame_ = true;
     Time::Advance(kFrameTime);
@@ -371,10 +376,12 @@ Vec2 Application::ReferenceToScreen(Vec2 reference) {
             reference.y * float(Screen::height) / Screen::kReferenceHeight};
 }
 
-void Application::Pause() {
-    if (paused_ || quit_) return;
+bool Application::Pause() {
+    if (paused_ || quit_) return true;
     paused_ = true;
+    int failed = prefs().failedFlushes();
     scene_.BroadcastApplicationPause(true);
+    return prefs().failedFlushes() == failed;
 }
 
 void Application::Resume() {
@@ -392,7 +399,20 @@ void Application::FinishQuit() {
     if (quit_) return;
     scene_.BroadcastApplicationQuit();
     quit_ = true;
-    if (!prefs().Flush()) Log::Error("the preferences could not be saved at quit");
+    // The last flush writes everything the handlers stored: if it holds, nothing was lost.
+    if (prefs().Flush()) return;
+    quitSaveError_ = prefs().flushError();
+    Log::Error("the progress could not be saved at quit: " + quitSaveError_);
+    if (exitCode_ == 0) exitCode_ = 1;
+}
+
+void Application::QuitOnSignal() {
+    int signal = QuitSignals::Pending();
+    if (!signal || quitRequested_) return;
+    Log::Info(std::string("quitting on SIG") + sigabbrev_np(signal) +
+              " (the progress is saved first)");
+    exitCode_ = 128 + signal;
+    Quit();
 }
 
 bool Application::Screenshot(const std::string& path, std::string& error) {

@@ -85,14 +85,20 @@ class Application {
     Vec2 defaultTapPoint() const { return defaultTap_; }
 
     // OnApplicationPause(true/false) to every component, on a change only. Paused, no frame
-    // runs.
-    void Pause();
+    // runs. False when a flush made by the pause handlers (the game's pause save) failed.
+    bool Pause();
     void Resume();
     bool paused() const { return paused_; }
-    // OnApplicationQuit to every component, the store flushed, the loop ends (exit code 0).
-    // Asked during a frame, it happens when the frame ends.
+    // OnApplicationQuit to every component, the store flushed, the loop ends (exit code 0, or 1
+    // when the store could not be written). Asked during a frame, it happens when the frame ends.
     void Quit();
     bool quitting() const { return quit_; }
+    // Why the store could not be written at quit; empty when it was.
+    const std::string& quitSaveError() const { return quitSaveError_; }
+    // What the process exits with: 0, 1 after a failed quit save, 128 + N after signal N.
+    int exitCode() const { return exitCode_; }
+    // A pending quit signal (SIGTERM, SIGINT, SIGHUP) quits as a closed window would.
+    void QuitOnSignal();
 
     // Draws the scene now and writes it as PNG; false with a reason.
     bool Screenshot(const std::string& path, std::string& error);
@@ -164,6 +170,8 @@ class Application {
     bool quitRequested_ = false;
     bool quit_ = false;
     bool pointerHeld_ = false;
+    int exitCode_ = 0;
+    std::string quitSaveError_;
 };
 
 }  // namespace eng

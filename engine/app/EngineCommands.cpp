@@ -147,7 +147,9 @@ void Application::RegisterEngineCommands() {
     d.Register("pause", "pause", "the application is paused (OnApplicationPause(true))",
                [=, this](const DriverArgs& a) {
                    if (!a.empty()) return Driver::Error(Usage("pause"));
-                   Pause();
+                   if (!Pause())
+                       return Driver::Error("paused, but the progress could not be saved: " +
+                                            prefs().flushError());
                    return ok;
                });
     d.Register("resume", "resume", "the application is resumed (OnApplicationPause(false))",
@@ -182,10 +184,13 @@ void Application::RegisterEngineCommands() {
         return nlohmann::ordered_json{{"commands", names}}.dump();
     });
     d.Register("quit", "quit",
-               "quit: the quit handlers run, the store is flushed, the process exits 0",
+               "quit: the quit handlers run, the store is flushed, the process exits 0 (1 and an "
+               "error when the store could not be written)",
                [=, this](const DriverArgs& a) {
                    if (!a.empty()) return Driver::Error(Usage("quit"));
                    Quit();
+                   if (!quitSaveError_.empty())
+                       return Driver::Error("the progress could not be saved: " + quitSaveError_);
                    return ok;
                });
 

@@ -49,6 +49,8 @@ Vec2 WindowToFrame(int x, int y) {
 
 int Application::RunWindow() {
     if (!HasDisplayEnvironment()) return NoDisplay("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    // Our own handlers turn SIGTERM, SIGINT and SIGHUP into the quit; SDL's would miss SIGHUP.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return NoDisplay(SDL_GetError());
     window_.window = SDL_CreateWindow("Skyshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                       Screen::width, Screen::height, SDL_WINDOW_RESIZABLE);
@@ -74,6 +76,8 @@ int Application::RunWindow() {
     double accumulator = 0;
     while (!quit_) {
         HandleWindowEvents();
+        QuitOnSignal();
+        if (quit_) break;
         Uint64 now = SDL_GetPerformanceCounter();
         double elapsed = double(now - last) / frequency;
         last = now;
@@ -92,7 +96,7 @@ int Application::RunWindow() {
         double idle = kFrameTime - accumulator;
         if (idle > 0.002) SDL_Delay(Uint32(idle * 1000));
     }
-    return 0;
+    return exitCode_;
 }
 
 void Application::HandleWindowEvents() {

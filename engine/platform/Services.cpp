@@ -1,5 +1,9 @@
 #include "engine/platform/Services.h"
 
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -26,6 +30,15 @@ void Services::Quit() const {
         quit();
     else
         Log::Warn("quit requested with no application running");
+}
+
+std::string Services::CacheFolder() const {
+    std::error_code ec;
+    if (std::filesystem::is_directory(cacheDir, ec)) return cacheDir;
+    if (::mkdir(cacheDir.c_str(), 0700) == 0 || std::filesystem::is_directory(cacheDir, ec))
+        return cacheDir;
+    Log::Warn("cannot create the cache folder " + cacheDir + ": " + std::strerror(errno));
+    return {};
 }
 
 Services& Services::Current() {

@@ -1,6 +1,7 @@
 #include "engine/prefs/FilePreferences.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,9 +11,10 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <iterator>
 
 #include "engine/platform/Log.h"
+#include "engine/prefs/JsonShape.h"
 
 namespace eng {
 
@@ -100,67 +102,185 @@ void RemoveStaleTemporaries(const std::string& dir) {
             fs::remove(entry.path(), ec);
     }
 }
+
+// Faults that go away by themselves: out of file handles or memory, a signal.
+bool Passing(int error) {
+    return error == EMFILE || error == ENFILE || error == EAGAIN || error == EINTR ||
+           error == ENOMEM || error == EBUSY;
+}
+
+constexpr int kReadTries = 5;
+
+[[noreturn]] void Unavailable(const std::string& path, const std::string& why) {
+    throw StoreUnavailable("cannot read the saved progress " + path + " (" + why +
+                           "); it is kept as it is. Make it readable and start again.");
+}
+
+enum class ReadResult { Missing, Read, TooLarge };
+
+// Reads the whole file unless it is larger than `cap`; a file that exists but cannot be read
+// throws, after a few tries when the fault may pass.
+ReadResult ReadCapped(const std::string& path, size_t cap, std::string& text) {
+    for (int attempt = 1;; ++attempt) {
+        auto retry = [&](int error) {
+            if (!Passing(error) || attempt >= kReadTries) Unavailable(path, std::strerror(error));
+            ::usleep(useconds_t(20'000 * attempt));
+        };
+        int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            if (errno == ENOENT || errno == ENOTDIR) return ReadResult::Missing;
+            retry(errno);
+            continue;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            ::close(fd);
+            Unavailable(path, "not a regular file");
+        }
+        if (size_t(st.st_size) > cap) {
+            ::close(fd);
+            return ReadResult::TooLarge;
+        }
+        text.clear();
+        text.reserve(size_t(st.st_size));
+        int error = 0;
+        char chunk[1 << 16];
+        // Reading on past the size stat gave catches a file that grew meanwhile.
+        while (text.size() <= cap) {
+            ssize_t n = ::read(fd, chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) error = errno;
+            if (n <= 0) break;
+            text.append(chunk, size_t(n));
+        }
+        ::close(fd);
+        if (error) {
+            retry(error);
+            continue;
+        }
+        return text.size() > cap ? ReadResult::TooLarge : ReadResult::Read;
+    }
+}
+
+// The copies of `<dir>/<key>.bad-*` already kept: a copy identical to one of them is not made.
+bool AlreadyKept(const std::string& dir, const std::string& key, const std::string& text) {
+    std::error_code ec;
+    const std::string prefix = key + ".bad-";
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (entry.path().filename().string().rfind(prefix, 0) != 0) continue;
+        if (!entry.is_regular_file(ec) || entry.file_size(ec) != text.size()) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string kept((std::istreambuf_iterator<char>(in)), {});
+        if (kept == text) return true;
+    }
+    return false;
+}
 }  // namespace
 
 FilePreferences::FilePreferences(std::string dataDir) : dir_(std::move(dataDir)) {
+    std::error_code ec;
+    if (std::string why; fs::is_directory(dir_, ec) && !Lock(why)) throw StoreUnavailable(why);
     Load();
+}
+
+FilePreferences::~FilePreferences() {
+    if (lockFd_ >= 0) ::close(lockFd_);  // closing the folder releases its lock
+}
+
+bool FilePreferences::Lock(std::string& why) {
+    if (lockFd_ >= 0) return true;
+    int fd = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        why = "cannot open the folder " + dir_ + ": " + ErrnoText();
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        bool busy = errno == EWOULDBLOCK;
+        why = busy ? "the data folder " + dir_ +
+                         " is in use by another running copy of the game; close it first"
+                   : "cannot lock the folder " + dir_ + ": " + ErrnoText();
+        ::close(fd);
+        return false;
+    }
+    lockFd_ = fd;
+    return true;
 }
 
 void FilePreferences::Load() {
     RemoveStaleTemporaries(dir_);
-    std::error_code ec;
-    if (!fs::exists(path(), ec)) return;  // first start
-    std::ifstream in(path(), std::ios::binary);
-    std::stringstream text;
-    if (in) text << in.rdbuf();
-    // A file we cannot open is as unreadable as one we cannot parse, and a flush would replace it.
-    auto parsed = in ? nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false)
-                     : nlohmann::json();
-    if (parsed.is_object()) {
-        values_ = std::move(parsed);
-        return;
+    std::string text;
+    switch (ReadCapped(path(), kMaxFileBytes, text)) {
+        case ReadResult::Missing:
+            return;  // first start
+        case ReadResult::TooLarge:
+            return MoveAside("it is larger than " + std::to_string(kMaxFileBytes >> 20) + " MiB");
+        case ReadResult::Read:
+            break;
     }
-    in.close();
+    // The parser and the writer recurse into nested values: measure the nesting first.
+    JsonShape shape = ScanJson(text, kMaxDepth);
+    if (shape.depth > kMaxDepth)
+        return MoveAside("it nests deeper than " + std::to_string(kMaxDepth) + " levels");
+    auto parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_discarded()) return MoveAside("it is not valid JSON");
+    if (!parsed.is_object()) return MoveAside("it is not a JSON object");
+    values_ = std::move(parsed);
+    for (auto& [key, raw] : shape.members) {
+        auto it = values_.find(key);
+        if (it != values_.end() && !it->is_string()) raw_[key] = {*it, std::move(raw)};
+    }
+}
+
+void FilePreferences::MoveAside(const std::string& why) {
+    std::error_code ec;
     std::string aside = AsidePath(path());
     fs::rename(path(), aside, ec);
     if (ec)
-        Warn("cannot read " + path() + " and cannot move it aside: " + ec.message());
-    else
-        Warn("cannot read " + path() + "; moved to " + aside + ", starting with an empty store");
+        throw StoreUnavailable("cannot use " + path() + " (" + why +
+                               ") and cannot move it aside: " + ec.message());
+    Warn("cannot use " + path() + " (" + why + "); moved to " + aside +
+         ", starting with an empty store");
 }
 
 bool FilePreferences::Flush() {
-    if (!EnsureDir(dir_)) {
-        Warn("cannot create the folder " + dir_);
-        return false;
-    }
-    std::string text = values_.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-    text += '\n';
+    auto fail = [this](const std::string& why) {
+        Warn("not saved: " + why);
+        return FlushEnded(why);
+    };
+    if (!EnsureDir(dir_)) return fail("cannot create the folder " + dir_ + ": " + ErrnoText());
+    if (std::string why; !Lock(why)) return fail(why);
+    std::string text = values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     std::string tmp = path();
-    if (!WriteSynced(tmp, text, /*unique=*/true)) {
-        Warn("cannot write " + tmp + ": " + ErrnoText());
-        return false;
-    }
-    if (beforeRename && !beforeRename()) return false;
+    if (!WriteSynced(tmp, text, /*unique=*/true))
+        return fail("cannot write " + tmp + ": " + ErrnoText());
+    if (beforeRename && !beforeRename()) return fail("stopped before the rename");
     if (::rename(tmp.c_str(), path().c_str()) != 0) {
-        Warn("cannot replace " + path() + ": " + ErrnoText());
+        std::string why = "cannot replace " + path() + ": " + ErrnoText();
         ::unlink(tmp.c_str());
-        return false;
+        return fail(why);
     }
     if (!SyncDir(dir_)) Warn("cannot sync the folder " + dir_ + ": " + ErrnoText());
-    return true;
+    return FlushEnded("");
 }
 
 bool FilePreferences::KeepAside(const std::string& key) {
     auto it = values_.find(key);
-    if (it == values_.end() || !it->is_string()) return false;
+    if (it == values_.end()) return false;
     if (key.empty() || key.find('/') != std::string::npos || key[0] == '.') return false;
+    std::string text;
+    if (it->is_string()) {
+        text = it->get<std::string>();
+    } else {
+        auto raw = raw_.find(key);
+        text = raw != raw_.end() && raw->second.first == *it ? raw->second.second : it->dump();
+    }
     if (!EnsureDir(dir_)) {
         Warn("cannot create the folder " + dir_);
         return false;
     }
+    if (AlreadyKept(dir_, key, text)) return true;
     std::string aside = AsidePath(dir_ + "/" + key);
-    if (!WriteSynced(aside, it->get<std::string>(), /*unique=*/false)) {
+    if (!WriteSynced(aside, text, /*unique=*/false)) {
         Warn("cannot write " + aside + ": " + ErrnoText());
         return false;
     }

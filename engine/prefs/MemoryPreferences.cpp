@@ -39,6 +39,11 @@ bool MemoryPreferences::HasKey(const std::string& key) const {
     return values_.contains(key);
 }
 
+std::string MemoryPreferences::TypeOf(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? "" : it->type_name();
+}
+
 void MemoryPreferences::DeleteKey(const std::string& key) {
     values_.erase(key);
 }
@@ -49,13 +54,16 @@ void MemoryPreferences::DeleteAll() {
 
 bool MemoryPreferences::Flush() {
     ++flushes_;
-    return true;
+    return FlushEnded(failure_);
 }
 
 bool MemoryPreferences::KeepAside(const std::string& key) {
     auto it = values_.find(key);
-    if (it == values_.end() || !it->is_string()) return false;
-    aside_.emplace_back(key, it->get<std::string>());
+    if (it == values_.end()) return false;
+    std::string text = it->is_string() ? it->get<std::string>() : it->dump();
+    for (const auto& [k, kept] : aside_)
+        if (k == key && kept == text) return true;
+    aside_.emplace_back(key, std::move(text));
     return true;
 }
 

@@ -21,16 +21,21 @@ class MemoryPreferences : public Preferences {
     int GetInt(const std::string& key, int fallback = 0) const override;
     void SetInt(const std::string& key, int value) override;
     bool HasKey(const std::string& key) const override;
+    std::string TypeOf(const std::string& key) const override;
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
-    // Nothing to write: counts the calls, so tests can see when the game saves.
+    // Nothing to write: counts the calls, so tests can see when the game saves. While a failure
+    // is set, every flush fails with it as its reason, as a full disk would.
     bool Flush() override;
+    void SetFlushFailure(std::string reason) { failure_ = std::move(reason); }
     bool KeepAside(const std::string& key) override;
-    std::string ToJsonText() const override { return values_.dump(); }
+    std::string ToJsonText() const override {
+        return values_.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
 
     const nlohmann::json& values() const { return values_; }
     int flushCount() const { return flushes_; }
-    // Key and value of every KeepAside, in order.
+    // Key and kept text of every KeepAside, in order.
     const std::vector<std::pair<std::string, std::string>>& keptAside() const { return aside_; }
 
   protected:
@@ -38,6 +43,7 @@ class MemoryPreferences : public Preferences {
 
   private:
     int flushes_ = 0;
+    std::string failure_;
     std::vector<std::pair<std::string, std::string>> aside_;
 };
 

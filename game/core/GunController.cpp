@@ -20,6 +20,7 @@
 #include "game/core/PlayerController.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
+#include "game/data/StoredIndex.h"
 
 namespace game {
 
@@ -38,8 +39,7 @@ GamePlayController& Gp() {
 const LevelDataDefault& LevelRow() {
     auto& dm = *Gp().DataManager;
     const auto& rows = dm.PlayerData->DataDefault.LevelData;
-    int i = std::clamp(dm.Data().Level - 1, 0, int(rows.size()) - 1);
-    return rows[size_t(i)];
+    return rows[RowOfNumber(dm.Data().Level, rows.size())];
 }
 
 // The fan of a spray: pellet i flies off the barrel by dy[i] (a spray of more than nine fires

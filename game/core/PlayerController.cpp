@@ -18,6 +18,7 @@
 #include "game/core/InputFilter.h"
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
+#include "game/data/StoredIndex.h"
 #include "game/platform/FirebaseLog.h"
 #include "game/world/EffectController.h"
 #include "game/world/SmartPool.h"
@@ -70,7 +71,15 @@ void PlayerController::LoadSkin() {
     // A costume already worn goes back first: a second load must not dress the hero twice.
     if (Skin) Return(Skin.get());
     Skin = nullptr;
+    // A stored costume outside the list plays as the default one; the record keeps its value.
     size_t index = size_t(gp.DataManager->Data().CurrentPlayer);
+    if (index >= gp.NameSpriteHero.size()) {
+        size_t fallback = size_t(gp.DataManager->PlayerData->PlayerDataDefault.CurrentPlayer);
+        eng::Log::Warn("hero: the saved costume " +
+                       std::to_string(int(gp.DataManager->Data().CurrentPlayer)) +
+                       " is not one of the costumes; wearing the default one");
+        index = fallback;
+    }
     if (index >= gp.NameSpriteHero.size()) {
         eng::Log::Error("hero: no costume name for index " + std::to_string(index));
         return;
@@ -93,8 +102,15 @@ void PlayerController::TakeGun() {
     GunPrefab = nullptr;
     Gun = nullptr;
     GunType wanted = gp.DataManager->Data().CurrentGun;
+    auto isModel = [&](const auto& model) { return model && model->GunName == wanted; };
+    if (std::none_of(gp.ListGun.begin(), gp.ListGun.end(), isModel)) {
+        // A stored gun outside the list plays as the default one; the record keeps its value.
+        eng::Log::Warn("hero: the saved gun " + std::to_string(int(wanted)) +
+                       " is not one of the guns; carrying the default one");
+        wanted = gp.DataManager->PlayerData->PlayerDataDefault.CurrentGun;
+    }
     for (const auto& model : gp.ListGun) {
-        if (!model || model->GunName != wanted) continue;
+        if (!isModel(model)) continue;
         PosLocalGun = model->transform().position();
         ScaleLocalGun = model->transform().localScale();
         eng::GameObject* copy = Spawn(&model->gameObject(), PosLocalGun);
@@ -115,7 +131,7 @@ void PlayerController::LoadData() {
     auto& gp = Gp();
     if (gp.GameMode == GameMode::Level) {
         const auto& table = gp.DataManager->PlayerData->DataDefault.Hp;
-        IndexDefault = std::clamp(gp.DataManager->Data().Level - 1, 0, int(table.size()) - 1);
+        IndexDefault = int(RowOfNumber(gp.DataManager->Data().Level, table.size()));
         Hp = table.empty() ? 0 : table[size_t(IndexDefault)].Hp;
     } else {
         Hp = 0;

@@ -58,7 +58,7 @@ void DataManager::CheckDataDefault() {
     const std::string marker(Constants::DataDefault);
     if (!Prefs().HasKey(marker)) {
         Prefs().SetInt(marker, 1);
-        Prefs().Flush();
+        Flush();
     }
     // Also when the marker was missing: a stored record is never dropped for want of it.
     LoadData(std::string(Constants::DataPlayer));
@@ -69,16 +69,40 @@ void DataManager::LoadData(const std::string& key) {
     if (!Prefs().HasKey(key)) return;
     PlayerDataContain stored;
     std::string error;
-    if (!DecodeRecord(Prefs().GetString(key), stored, error)) {
-        // Keep the unreadable text where the next save cannot reach it; play goes on from the
-        // default record.
-        bool kept = Prefs().KeepAside(key);
-        eng::Log::Error("the saved progress \"" + key + "\" cannot be read (" + error + "); " +
-                        (kept ? "a copy was kept aside" : "it could not be copied aside") +
-                        ", starting from the default record");
+    std::vector<ReadError> salvaged;
+    std::string type = Prefs().TypeOf(key);
+    if (type != "string") {
+        error = "a JSON " + type + " where the saved text belongs";
+    } else if (DecodeRecord(Prefs().GetString(key), stored, error, &salvaged,
+                            &PlayerData->PlayerDataDefault)) {
+        if (!salvaged.empty()) {
+            // The original stays readable beside the store before the next save repairs it.
+            bool kept = Prefs().KeepAside(key);
+            LogSalvaged(key, salvaged);
+            eng::Log::Warn(
+                "the rest of the saved progress \"" + key + "\" is loaded; " +
+                (kept ? "the original was kept aside" : "the original could not be kept aside"));
+        }
+        MergeStored(Data(), std::move(stored));
         return;
     }
-    MergeStored(Data(), std::move(stored));
+    // Keep the unreadable value where the next save cannot reach it; play goes on from the
+    // default record.
+    bool kept = Prefs().KeepAside(key);
+    eng::Log::Error("the saved progress \"" + key + "\" cannot be read (" + error + "); " +
+                    (kept ? "a copy was kept aside" : "it could not be copied aside") +
+                    ", starting from the default record");
+}
+
+void DataManager::LogSalvaged(const std::string& key, const std::vector<ReadError>& fields) {
+    // A hostile record may have a bad value in every entry of a long list: name the first few.
+    constexpr size_t kNamed = 20;
+    for (size_t i = 0; i < fields.size() && i < kNamed; ++i)
+        eng::Log::Warn("the saved progress \"" + key + "\": " + fields[i].text() +
+                       "; this field plays with its default value");
+    if (fields.size() > kNamed)
+        eng::Log::Warn("the saved progress \"" + key +
+                       "\": " + std::to_string(fields.size() - kNamed) + " more fields like these");
 }
 
 void DataManager::SaveAllData() {
@@ -93,12 +117,24 @@ void DataManager::SaveData(const PlayerDataContain& obj, const std::string& key)
         return;
     }
     Prefs().SetString(key, EncodeRecord(obj));
-    Prefs().Flush();
+    Flush();
 }
 
 void DataManager::SaveTimeQuit() {
     Prefs().SetString(std::string(Constants::TimeQuit), eng::LocalClock::Current().Now().ToIso());
-    Prefs().Flush();
+    Flush();
+}
+
+void DataManager::Flush() {
+    if (Prefs().Flush()) {
+        failureShown_ = false;
+        return;
+    }
+    eng::Log::Error("the progress could not be saved (" + Prefs().flushError() +
+                    "); it is kept in memory and the next save tries again");
+    if (failureShown_ || !OnSaveFailed) return;
+    failureShown_ = true;
+    OnSaveFailed();
 }
 
 void DataManager::CountHomeCoin(int from, int total, std::function<void()> done) {

@@ -5,6 +5,7 @@
 
 #include "engine/object/Component.h"
 #include "game/data/PlayerData.h"
+#include "game/data/RecordJson.h"
 
 namespace game {
 
@@ -26,6 +27,9 @@ class DataManager : public eng::Component {
     std::function<void(float value)> OnHomeCoinCount;
     // The home screen's coin pulse.
     std::function<void()> OnHomeCoinPulse;
+    // A save could not reach storage (a full disk, a read-only folder): the player is told once,
+    // until a save succeeds again. The record stays in memory and every later save retries.
+    std::function<void()> OnSaveFailed;
 
     void Awake() override;
     void OnDestroy() override;
@@ -81,7 +85,12 @@ class DataManager : public eng::Component {
     // the end.
     void CountHomeCoin(int from, int total, std::function<void()> done);
     void AddDailyMission(int index);
+    // Flushes the store; a failure is logged with its reason and reported through OnSaveFailed.
+    void Flush();
+    // Logs each field of a stored record that could not be read and kept its default.
+    static void LogSalvaged(const std::string& key, const std::vector<ReadError>& fields);
     bool loaded_ = false;
+    bool failureShown_ = false;
     bool duplicate_ = false;
 };
 

@@ -13,8 +13,7 @@
 // JSON of the plain records through their field lists: keys in declared order, enumerations as
 // integers (any integer survives a round trip), booleans, strings, lists as arrays, nested
 // records as objects. Reading keeps the constructed value of a missing key and ignores unknown
-// keys; a value of the wrong kind is an error that names its JSON path, and the target is then
-// left half-read: read into a scratch value.
+// keys; a value of the wrong kind is named by its JSON path.
 
 namespace game {
 
@@ -51,64 +50,103 @@ struct ReadError {
     std::string text() const { return (path.empty() ? "/" : path) + ": " + what; }
 };
 
-namespace detail {
-bool Fail(ReadError& err, const char* what);
-bool InPath(ReadError& err, std::string_view key, bool ok);
-bool InPath(ReadError& err, size_t index, bool ok);
-}  // namespace detail
+// Reads JSON into a record through its field lists and lists every value it could not take, by
+// its JSON path. A value of the wrong kind or out of its type's range leaves its target with the
+// fallback's value when there is a fallback (the same field of a record of defaults), else as
+// constructed; everything else is read. Recursion follows the record's types, never the data.
+class RecordReader {
+  public:
+    std::vector<ReadError> issues;
+
+    template <class T>
+    void Read(const nlohmann::json& in, T& out, const T* fallback);
+
+  private:
+    // The failing value's target takes the fallback; the issue is listed.
+    template <class T>
+    void Reject(T& out, const T* fallback, const char* what) {
+        issues.push_back({path_, what});
+        if (fallback) out = *fallback;
+    }
+    template <class T>
+    static const char* ReadScalar(const nlohmann::json& in, T& out);
+    std::string path_;
+};
 
 template <class T>
-bool FromJson(const nlohmann::json& in, T& out, ReadError& err) {
-    if constexpr (Record<T>) {
-        if (!in.is_object()) return detail::Fail(err, "expected an object");
-        return std::apply(
-            [&](const auto&... f) {
-                auto one = [&](const auto& field) {
-                    auto it = in.find(field.name);
-                    return it == in.end() ||
-                           detail::InPath(err, field.name, FromJson(*it, out.*(field.member), err));
-                };
-                return (one(f) && ...);
-            },
-            FieldList<T>::fields);
-    } else if constexpr (std::is_same_v<T, bool>) {
-        if (!in.is_boolean()) return detail::Fail(err, "expected true or false");
+const char* RecordReader::ReadScalar(const nlohmann::json& in, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        if (!in.is_boolean()) return "expected true or false";
         out = in.get<bool>();
-        return true;
     } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
         using I = typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>,
                                               std::type_identity<T>>::type;
         static_assert(sizeof(I) == 4, "records hold 32-bit integers");
-        if (!in.is_number_integer()) return detail::Fail(err, "expected an integer");
+        if (!in.is_number_integer()) return "expected an integer";
         if (in.is_number_unsigned() ? in.get<uint64_t>() > uint64_t(std::numeric_limits<I>::max())
                                     : (in.get<int64_t>() < std::numeric_limits<I>::min() ||
                                        in.get<int64_t>() > std::numeric_limits<I>::max()))
-            return detail::Fail(err, "integer out of range");
+            return "integer out of range";
         out = T(I(in.get<int64_t>()));
-        return true;
     } else if constexpr (std::is_floating_point_v<T>) {
-        if (!in.is_number()) return detail::Fail(err, "expected a number");
+        if (!in.is_number()) return "expected a number";
         out = T(in.get<double>());
-        return true;
-    } else if constexpr (std::is_same_v<T, std::string>) {
-        if (!in.is_string()) return detail::Fail(err, "expected a string");
-        out = in.get<std::string>();
-        return true;
     } else {
-        if (!in.is_array()) return detail::Fail(err, "expected an array");
+        static_assert(std::is_same_v<T, std::string>);
+        if (!in.is_string()) return "expected a string";
+        out = in.get<std::string>();
+    }
+    return nullptr;
+}
+
+template <class T>
+void RecordReader::Read(const nlohmann::json& in, T& out, const T* fallback) {
+    const size_t depth = path_.size();
+    if constexpr (Record<T>) {
+        if (!in.is_object()) return Reject(out, fallback, "expected an object");
+        auto one = [&](const auto& field) {
+            auto it = in.find(field.name);
+            if (it == in.end()) return;
+            path_.append("/").append(field.name);
+            Read(*it, out.*(field.member), fallback ? &(fallback->*(field.member)) : nullptr);
+            path_.resize(depth);
+        };
+        std::apply([&](const auto&... f) { (one(f), ...); }, FieldList<T>::fields);
+    } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> ||
+                         std::is_same_v<T, std::string>) {
+        if (const char* what = ReadScalar(in, out)) Reject(out, fallback, what);
+    } else {
+        if (!in.is_array()) return Reject(out, fallback, "expected an array");
         out.clear();
         out.reserve(in.size());
-        for (size_t i = 0; i < in.size(); ++i)
-            if (!detail::InPath(err, i, FromJson(in[i], out.emplace_back(), err))) return false;
-        return true;
+        for (size_t i = 0; i < in.size(); ++i) {
+            path_.append("/").append(std::to_string(i));
+            Read(in[i], out.emplace_back(),
+                 fallback && i < fallback->size() ? &(*fallback)[i] : nullptr);
+            path_.resize(depth);
+        }
     }
+}
+
+// Strict reading: false with the first value that could not be read (the target is then left
+// half-read: read into a scratch value).
+template <class T>
+bool FromJson(const nlohmann::json& in, T& out, ReadError& err) {
+    RecordReader reader;
+    reader.Read(in, out, static_cast<const T*>(nullptr));
+    if (reader.issues.empty()) return true;
+    err = std::move(reader.issues.front());
+    return false;
 }
 
 // Parses text and reads it into out; false with the reason in err.
 template <class T>
 bool FromJsonText(std::string_view text, T& out, ReadError& err) {
     auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (json.is_discarded()) return detail::Fail(err, "not valid JSON");
+    if (json.is_discarded()) {
+        err = {"", "not valid JSON"};
+        return false;
+    }
     return FromJson(json, out, err);
 }
 

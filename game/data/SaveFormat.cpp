@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/prefs/JsonShape.h"
 #include "game/data/Base64.h"
-#include "game/data/RecordJson.h"
 
 namespace game {
 
@@ -13,7 +13,8 @@ std::string EncodeRecord(const PlayerDataContain& record) {
     return Base64Encode(ToJsonText(record));
 }
 
-bool DecodeRecord(std::string_view stored, PlayerDataContain& out, std::string& error) {
+bool DecodeRecord(std::string_view stored, PlayerDataContain& out, std::string& error,
+                  std::vector<ReadError>* salvaged, const PlayerDataContain* defaults) {
     std::optional<std::string> bytes = Base64Decode(stored);
     if (!bytes) {
         error = "not Base64";
@@ -23,12 +24,25 @@ bool DecodeRecord(std::string_view stored, PlayerDataContain& out, std::string& 
         error = "not UTF-8";
         return false;
     }
-    ReadError err;
-    if (!FromJsonText(*bytes, out, err)) {
-        error = err.text();
+    // The parser recurses into nested values: measure the nesting first.
+    if (eng::ScanJson(*bytes, kMaxRecordDepth).depth > kMaxRecordDepth) {
+        error = "nested deeper than " + std::to_string(kMaxRecordDepth) + " levels";
         return false;
     }
-    return true;
+    auto json = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    if (json.is_discarded() || !json.is_object()) {
+        error = json.is_discarded() ? "/: not valid JSON" : "/: expected an object";
+        return false;
+    }
+    RecordReader reader;
+    reader.Read(json, out, defaults);
+    if (reader.issues.empty()) return true;
+    if (salvaged) {
+        *salvaged = std::move(reader.issues);
+        return true;
+    }
+    error = reader.issues.front().text();
+    return false;
 }
 
 namespace {

@@ -25,5 +25,7 @@ void RegisterAdsScreen();
 void RegisterFrontDoorComponents();
 // The toast, UiTipsController (menu/UiTipsController.cpp).
 void RegisterTips();
+// The stores, their dialogs and the ad-reward store (shop/ShopRegistration.cpp).
+void RegisterShopComponents();
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <climits>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -8,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/DataDir.h"
+#include "engine/app/QuitSignals.h"
 #include "engine/prefs/MemoryPreferences.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -49,6 +53,32 @@ TEST(AppTest, QuitAskedDuringAFrameLetsTheFrameFinish) {
     EXPECT_EQ(app.driver().Execute("step 10"), "ok");
     EXPECT_EQ(log, (Log{"late@1", "late@2", "quit@2"}));
     EXPECT_EQ(app.frame(), 2);
+}
+
+TEST(AppTest, AQuitSignalQuitsWithTheQuitHandlersAndTheFlushFirst) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        Application app(Headless());
+        Log log;
+        AddProbe(app, log);
+        QuitSignals::Install(false);
+        std::raise(signal);
+        // A long command stops before its next frame, as for a closed window.
+        EXPECT_EQ(app.driver().Execute("step 100"), "ok");
+        QuitSignals::Restore();
+        EXPECT_EQ(Events(log), Log{"quit@0"});
+        EXPECT_EQ(static_cast<MemoryPreferences&>(app.prefs()).flushCount(), 1);
+        EXPECT_EQ(app.exitCode(), 128 + signal);
+    }
+}
+
+TEST(AppTest, TheEndOfTheScriptAfterAFailedQuitSaveExitsNonZero) {
+    Application app(Headless());
+    static_cast<MemoryPreferences&>(app.prefs()).SetFlushFailure("read-only file system");
+    std::istringstream in("step 1\n");
+    std::ostringstream out;
+    EXPECT_EQ(app.RunScript(in, out), 1);
+    EXPECT_EQ(app.quitSaveError(), "read-only file system");
 }
 
 TEST(AppTest, TheBackKeyIsSeenByUpdateInThatFrameOnly) {
@@ -216,6 +246,30 @@ TEST(AppTest, ScreenshotWritesAPngOrSaysWhyNot) {
     EXPECT_EQ(app.driver().Execute("screenshot /nonexistent/dir/a.png").rfind("error: ", 0), 0u);
 }
 
+TEST(AppTest, TheDataFolderIsMadeLevelByLevelWithoutRecursionAndRefusesTooLongAPath) {
+    fs::path root = fs::temp_directory_path() / ("skyshot-deep-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    std::string deep = root.string();
+    for (int i = 0; i < 200; ++i)
+        deep += "/d";
+    EnsurePrivateDir(deep);
+    struct stat st {};
+    ASSERT_EQ(stat(deep.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    std::string tooDeep = root.string();
+    for (int i = 0; i < 30000; ++i)
+        tooDeep += "/d";
+    EXPECT_THROW(EnsurePrivateDir(tooDeep), std::runtime_error);
+    std::ofstream((root / "file").string()) << "x";
+    try {
+        EnsurePrivateDir((root / "file" / "data").string());
+        ADD_FAILURE() << "made a folder under a file";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("is not a folder"), std::string::npos) << e.what();
+    }
+    fs::remove_all(root);
+}
+
 TEST(AppTest, TheDataFolderIsMadePrivateAndTheStoreReachesItAtQuit) {
     fs::path root = fs::temp_directory_path() / ("skyshot-app-" + std::to_string(getpid()));
     fs::remove_all(root);
@@ -225,6 +279,9 @@ TEST(AppTest, TheDataFolderIsMadePrivateAndTheStoreReachesItAtQuit) {
         Application app(o);
         EXPECT_EQ(&Preferences::Current(), &app.prefs());
         app.prefs().SetInt("Vibration", 0);
+        // The cache is made when something needs it; a missing one never stops the start.
+        EXPECT_FALSE(fs::exists(Services::Current().cacheDir));
+        EXPECT_EQ(Services::Current().CacheFolder(), Services::Current().cacheDir);
         EXPECT_TRUE(fs::is_directory(Services::Current().cacheDir));
         app.driver().Execute("quit");
     }

@@ -132,6 +132,14 @@ TEST(PlatformTest, TheDesktopShareSheetCopiesTheFileAndLogsSubjectAndText) {
     EXPECT_TRUE(log.Has("[warn] share sheet: no file to share"));
 }
 
+TEST(PlatformTest, ALogMessageStaysOneLineWhateverItCarries) {
+    LogLines log;
+    // A login id from the native side with a forged line and a terminal escape in it.
+    Log::Info("uid为42\n[error] forged\r\x1b[2J\tend\x7f");
+    EXPECT_EQ(log.lines,
+              std::vector<std::string>{"[info] uid为42\\n[error] forged\\r\\x1b[2J\\tend\\x7f"});
+}
+
 TEST(PlatformTest, DesktopHapticsAreLogLines) {
     LogLines log;
     LoggingHaptics().Pulse("Selection");

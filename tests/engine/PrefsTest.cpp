@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -115,8 +116,21 @@ TEST_F(PrefsFileTest, CrashBeforeRenameLeavesTheOldStoreIntact) {
 }
 
 TEST_F(PrefsFileTest, UnreadableStoreIsMovedAsideAndTheGameStartsEmpty) {
-    for (const char* text : {"{\"Level\": 3", "", "[1,2]", "\"text\"", "{\"a\":\"\xff\"}"}) {
-        SCOPED_TRACE(text);
+    const size_t cap = eng::FilePreferences::kMaxFileBytes;
+    const std::string texts[] = {
+        "{\"Level\": 3",
+        "",
+        "[1,2]",
+        "\"text\"",
+        "{\"a\":\"\xff\"}",
+        std::string("{\"a\":\"\0\"}", 8),
+        // Nested far deeper than any store, inside a value: the writer would recurse on it.
+        "{\"Level\":3,\"x\":" + std::string(300000, '[') + std::string(300000, ']') + "}",
+        // Valid, but larger than any real store.
+        "{\"Level\":3,\"x\":\"" + std::string(cap, 'a') + "\"}",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
         fs::remove_all(dir);
         WriteStore(text);
         eng::FilePreferences p(dir.string());
@@ -124,23 +138,26 @@ TEST_F(PrefsFileTest, UnreadableStoreIsMovedAsideAndTheGameStartsEmpty) {
         auto names = Names();
         ASSERT_EQ(names.size(), 1u);
         EXPECT_EQ(names[0].rfind("prefs.json.bad-", 0), 0u);
-        EXPECT_EQ(Read(dir / names[0]), text);
+        EXPECT_TRUE(Read(dir / names[0]) == text);
         p.SetInt("Level", 1);
         EXPECT_TRUE(p.Flush());
         EXPECT_EQ(Names().size(), 2u);
     }
 }
 
-TEST_F(PrefsFileTest, AStoreThatCannotBeOpenedIsMovedAsideToo) {
+TEST_F(PrefsFileTest, AStoreThatExistsButCannotBeReadStopsTheStartAndIsKept) {
+    // Root reads any file whatever its mode: a folder in the store's place cannot be read by
+    // anyone.
     fs::create_directories(dir / "prefs.json");
-    eng::FilePreferences p(dir.string());
-    p.SetInt("Level", 2);
-    ASSERT_TRUE(p.Flush());
-    auto names = Names();
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_EQ(names[0], "prefs.json");
-    EXPECT_EQ(names[1].rfind("prefs.json.bad-", 0), 0u);
-    EXPECT_EQ(eng::FilePreferences(dir.string()).GetInt("Level"), 2);
+    EXPECT_THROW(eng::FilePreferences{dir.string()}, eng::StoreUnavailable);
+    EXPECT_EQ(Names(), std::vector<std::string>{"prefs.json"});
+    if (::geteuid() == 0) return;
+    fs::remove_all(dir);
+    WriteStore(R"({"Level":7})");
+    fs::permissions(dir / "prefs.json", fs::perms::none);
+    EXPECT_THROW(eng::FilePreferences{dir.string()}, eng::StoreUnavailable);
+    fs::permissions(dir / "prefs.json", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(eng::FilePreferences(dir.string()).GetInt("Level"), 7);
 }
 
 TEST_F(PrefsFileTest, KeepAsideCopiesTheValueWithoutReplacingEarlierCopies) {
@@ -165,6 +182,73 @@ TEST_F(PrefsFileTest, UnknownValueKindsSurviveAFlush) {
     ASSERT_TRUE(p.Flush());
     EXPECT_EQ(nlohmann::json::parse(Read(dir / "prefs.json")),
               nlohmann::json::parse(R"({"list":[1,2],"Level":4})"));
+}
+
+TEST_F(PrefsFileTest, TheStoreIsWrittenCompactAndAStoreJustUnderTheCapLoads) {
+    // A store pretty-printed by an earlier build still loads; the flush writes it compact.
+    WriteStore("{\n  \"Level\": 2,\n  \"x\": [[1], {\"a\": [2]}]\n}\n");
+    {
+        eng::FilePreferences p(dir.string());
+        EXPECT_EQ(p.GetInt("Level"), 2);
+        ASSERT_TRUE(p.Flush());
+    }
+    EXPECT_EQ(Read(dir / "prefs.json"), R"({"Level":2,"x":[[1],{"a":[2]}]})");
+    std::string big =
+        R"({"x":")" + std::string(eng::FilePreferences::kMaxFileBytes - 8, 'a') + "\"}";
+    ASSERT_EQ(big.size(), eng::FilePreferences::kMaxFileBytes);
+    WriteStore(big);
+    EXPECT_TRUE(eng::FilePreferences(dir.string()).HasKey("x"));
+}
+
+TEST_F(PrefsFileTest, ASecondStoreOnTheSameFolderIsRefusedUntilTheFirstCloses) {
+    fs::create_directories(dir);
+    auto first = std::make_unique<eng::FilePreferences>(dir.string());
+    try {
+        eng::FilePreferences second(dir.string());
+        ADD_FAILURE() << "two stores opened one folder";
+    } catch (const eng::StoreUnavailable& e) {
+        EXPECT_NE(std::string(e.what()).find("in use by another running copy"), std::string::npos)
+            << e.what();
+    }
+    first.reset();
+    EXPECT_NO_THROW(eng::FilePreferences{dir.string()});
+}
+
+TEST_F(PrefsFileTest, AFailedFlushSaysWhyAndTheNextOneWritesWhatWasSet) {
+    fs::create_directories(dir);
+    std::ofstream(dir / "file") << "x";
+    eng::FilePreferences blocked((dir / "file" / "data").string());
+    blocked.SetInt("Level", 5);
+    EXPECT_FALSE(blocked.Flush());
+    EXPECT_NE(blocked.flushError().find("cannot create the folder"), std::string::npos)
+        << blocked.flushError();
+    EXPECT_EQ(blocked.failedFlushes(), 1);
+
+    eng::FilePreferences p(dir.string());
+    p.SetInt("Level", 6);
+    p.beforeRename = [] { return false; };
+    EXPECT_FALSE(p.Flush());
+    EXPECT_FALSE(p.flushError().empty());
+    p.beforeRename = nullptr;
+    ASSERT_TRUE(p.Flush());
+    EXPECT_TRUE(p.flushError().empty());
+    EXPECT_EQ(nlohmann::json::parse(Read(dir / "prefs.json")), nlohmann::json({{"Level", 6}}));
+}
+
+TEST_F(PrefsFileTest, AValueOfAnyKindIsKeptAsideAsTheFileWroteItAndOnlyOnce) {
+    WriteStore(R"({"DataPlayer": {"Coin" :  931, "n": 1.50}, "Other": 12})");
+    eng::FilePreferences p(dir.string());
+    ASSERT_TRUE(p.KeepAside("DataPlayer"));
+    ASSERT_TRUE(p.KeepAside("DataPlayer"));  // the same value again: no second copy
+    ASSERT_TRUE(p.KeepAside("Other"));
+    p.SetInt("Other", 13);
+    ASSERT_TRUE(p.KeepAside("Other"));  // changed since the file was read: its JSON text
+    std::multiset<std::string> kept;
+    for (const std::string& name : Names())
+        if (name != "prefs.json")
+            kept.insert(name.substr(0, name.find('.')) + "=" + Read(dir / name));
+    EXPECT_EQ(kept, (std::multiset<std::string>{R"(DataPlayer={"Coin" :  931, "n": 1.50})",
+                                                "Other=12", "Other=13"}));
 }
 
 TEST(PrefsFactory, DefaultDataDirFollowsXdg) {

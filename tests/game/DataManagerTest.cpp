@@ -75,9 +75,6 @@ TEST_F(DataTest, UnreadableSaveKeepsTheDefaultIsKeptAsideAndLogged) {
         "%%% not base64 %%%",
         Base64Encode("{\"Coin\":5,\"Diamond\":\"\xC3\x28\"}"),
         Base64Encode("{\"Coin\":5,"),
-        Base64Encode("{\"Coin\":5,\"Guns\":{\"0\":{}}}"),
-        Base64Encode("{\"Coin\":5,\"GameSetting\":[true]}"),
-        Base64Encode("{\"Coin\":\"5\"}"),
         Base64Encode("[{\"Coin\":5}]"),
     };
     for (const std::string& stored : cases) {

@@ -19,6 +19,7 @@
 #include "game/core/SoundController.h"
 #include "game/core/TextTakeDamgeEffect.h"
 #include "game/data/DataManager.h"
+#include "game/data/StoredIndex.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
@@ -313,13 +314,10 @@ void UiHeartBar::EffectTextCreep(bool /*show*/) {
     DataManager* data = Data();
     const auto* levels = data ? &data->PlayerData->DataDefault.LevelData : nullptr;
     // The highest opened level picks the row; a record beyond the table reads its last row.
-    auto row = [levels](int index) {
-        return std::clamp(index, 0, std::max(0, int(levels->size()) - 1));
-    };
     if (Endless())
         TotalCreepOnLevel = 3;
     else if (levels && !levels->empty())
-        TotalCreepOnLevel = (*levels)[size_t(row(data->Data().Level - 1))].totalCreep;
+        TotalCreepOnLevel = (*levels)[RowOfNumber(data->Data().Level, levels->size())].totalCreep;
     int killed = play ? play->CountEnemy : 0;
     int remaining = TotalCreepOnLevel - killed;
     if (remaining <= 0) {
@@ -334,7 +332,8 @@ void UiHeartBar::EffectTextCreep(bool /*show*/) {
         }
         SetPair(TextCreepLive.get(), textCrerpLiveShadow.get(),
                 eng::TextTable::Get("Hud.BossCounter"));
-        if (levels && !levels->empty()) BossType = (*levels)[size_t(row(IndexBoss))].Boss.Type;
+        if (levels && !levels->empty())
+            BossType = (*levels)[RowOfNumber(number, levels->size())].Boss.Type;
         ShowBossPortrait();
     } else {
         if (TextCreepLive) TextCreepLive->color = kWhite;

@@ -16,10 +16,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiCoordinates.h"
 #include "game/core/GamePlayController.h"
-#include "game/data/DataManager.h"
-#include "game/core/SoundController.h"
-#include "game/screens/menu/UiController.h"
 #include "game/core/Ground.h"
+#include "game/core/SoundController.h"
+#include "game/data/DataManager.h"
+#include "game/screens/menu/UiController.h"
 #include "game/world/Hazards.h"
 #include "game/world/SmartPool.h"
 

@@ -21,6 +21,7 @@
 #include "game/data/GameManager.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/ChannelSdkClient.h"
+#include "game/data/StoredIndex.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/UiEnless.h"
 #include "game/screens/ingame/UiHeartBar.h"
@@ -33,6 +34,7 @@
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiTutorial.h"
+#include "game/screens/shop/UiStore.h"
 #include "game/world/SmartPool.h"
 
 namespace game {
@@ -144,7 +146,12 @@ void UiController::SetupButton() {
     // Wired here rather than left to the scene: each opens as soon as its screen is set.
     bind(ButtonSlot, [this] { Show(UiSpine); });
     bind(ButtonPackDaily, [this] { Show(UiPackDaily); });
-    bind(ButtonVipUser, [this] { Show(UiStore); });
+    bind(ButtonVipUser, [this] {
+        if (auto* store = dynamic_cast<game::UiStore*>(UiStore.get()))
+            store->ShowVip();
+        else
+            Show(UiStore);
+    });
     bind(ButtonEndless, [this] {
         PlayerDataContain* record = CurrentRecord();
         if (record && record->Level <= 4) {
