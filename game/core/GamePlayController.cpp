@@ -142,6 +142,7 @@ void GamePlayController::OnPooling(bool polling) {
             GroundMission = PlayGameMission = 0;
 
         RunScreens::Get().HudOnPooling();
+        RunScreens::Get().ResetRunScreens();
         MineSDKManager::Instance().HidenBanner();
         if (InputFilter) InputFilter->OnPooling();
         if (EffectController) EffectController->OnPolling();

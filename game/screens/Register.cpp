@@ -115,6 +115,8 @@ void RegisterScreenComponents() {
     RegisterNavigation();
     RegisterHudComponents();
     RegisterRewardsComponents();
+    RegisterAfterFightComponents();
+    RegisterAdsScreen();
     RegisterFrontDoorComponents();
     RegisterShopComponents();
     RegisterTips();

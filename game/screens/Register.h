@@ -27,4 +27,10 @@ void RegisterStartup(eng::Application& app);
 // The settings screen and the driver's `sound` and `settings` state members.
 void RegisterSettings(eng::Application& app);
 
+// The revival offer, the endless item picker and the level-unlock reward
+// (ingame/AfterFightRegistration.cpp).
+void RegisterAfterFightComponents();
+// The support-the-developer screen, UiAds (menu/UiAds.cpp).
+void RegisterAdsScreen();
+
 }  // namespace game
