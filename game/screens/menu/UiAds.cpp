@@ -113,7 +113,8 @@ void UiAds::Layout() {
         if (ref) ref->gameObject().SetActive(on);
     };
     bool processing = !InterstitialAds && Viewaded;
-    if (TextDes) TextDes->text = WithoutColorTags(Words(InterstitialAds ? DesAdnormal : desAdsReward));
+    if (TextDes)
+        TextDes->text = WithoutColorTags(Words(InterstitialAds ? DesAdnormal : desAdsReward));
     show(ButtonRate, InterstitialAds);
     show(ButtonContinue, !processing);
     if (AnimationList) AnimationList->SetActive(processing);
