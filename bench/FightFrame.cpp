@@ -22,6 +22,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameSetup.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
@@ -30,7 +31,6 @@
 #include "game/platform/DeskSdkClient.h"
 #include "game/platform/GlobalObject.h"
 #include "game/platform/PlatformScene.h"
-#include "game/world/EnemyController.h"
 
 namespace {
 

@@ -14,28 +14,29 @@
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
 #include "game/core/BulletController.h"
-#include "game/core/GameManager.h"
+#include "game/core/Coin.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Ground.h"
 #include "game/core/GunController.h"
-#include "game/dev/FixtureScene.h"
 #include "game/core/InputFilter.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataCommands.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
+#include "game/dev/FixtureScene.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/menu/UiTutorial.h"
-#include "game/world/Coin.h"
 #include "game/world/EffectController.h"
-#include "game/world/Ground.h"
 #include "game/world/Scenery.h"
 #include "game/world/WorldRegistration.h"
 
@@ -221,6 +222,7 @@ void RegisterSound() {
 void EnsurePersistentObjects(eng::Scene& scene) {
     if (GameManager::Instance && DataManager::Instance) return;
     PersistenceObjects made = CreatePersistenceObjects(scene);
+    AttachAdsController(*made.gameManager);
     scene.DontDestroyOnLoad(&made.dataManager->gameObject());
 }
 
@@ -240,7 +242,10 @@ void RegisterFightComponents() {
 void RegisterGame(eng::Application& app) {
     RegisterDataComponents();
     RegisterPlatformComponents();
+    RegisterTips();
     RegisterWorldEffects();
+    RegisterCoin();
+    RegisterDamageText();
     RegisterFightComponents();
     RegisterCoreComponents();
     RegisterWorldComponents();

@@ -1,4 +1,6 @@
 #pragma once
+#include "game/core/Register.h"
+#include "game/screens/Register.h"
 
 namespace eng {
 class Application;
@@ -11,21 +13,7 @@ namespace game {
 // and the driver's game commands. The program's setup step (Application::Main).
 void RegisterGame(eng::Application& app);
 
-// The loading scene ("loading", the first scene of the build, so the game scene is the second)
-// with its components, and the driver's wait for it to hand over.
-inline constexpr const char* kLoadingScene = "loading";
-void RegisterStartup(eng::Application& app);
-// The settings screen and the driver's `sound` and `settings` state members.
-void RegisterSettings(eng::Application& app);
-
 // The component types of the fight's conductor, touch input, camera and screens.
 void RegisterFightComponents();
-// The driver's `start` and `shoot` commands and the fight's members of `state`.
-void RegisterFightCommands(eng::Application& app);
-
-// Registration of the other parts of the fight, each next to its classes:
-void RegisterCoreComponents();   // hero, gun, bullets (game/core/CoreRegistration.cpp)
-void RegisterWorldComponents();  // grounds, enemies (game/world/GroundRegistration.cpp)
-void RegisterHudComponents();    // the HUD (game/screens/ingame/HudRegistration.cpp)
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/app/Application.h"
+#include "engine/app/Letterbox.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/object/Time.h"
 #include "engine/platform/Input.h"
@@ -31,6 +32,19 @@ int NoDisplay(const char* detail) {
     return 1;
 }
 
+// The portrait frame for a window of this size becomes the screen the game sees.
+void FitFrame(int windowWidth, int windowHeight) {
+    FrameRect f = PortraitFrame(windowWidth, windowHeight);
+    Screen::x = f.x;
+    Screen::y = f.y;
+    Screen::width = f.w;
+    Screen::height = f.h;
+}
+
+Vec2 WindowToFrame(int x, int y) {
+    return {float(x - Screen::x), float(y - Screen::y)};
+}
+
 }  // namespace
 
 int Application::RunWindow() {
@@ -43,7 +57,9 @@ int Application::RunWindow() {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return NoDisplay(why.c_str());
     }
-    SDL_GetWindowSize(window_.window, &Screen::width, &Screen::height);
+    int windowWidth = 0, windowHeight = 0;
+    SDL_GetWindowSize(window_.window, &windowWidth, &windowHeight);
+    FitFrame(windowWidth, windowHeight);
     renderer_ = CreateWindowRenderer(window_.window);
     if (!renderer_) Log::Warn("no renderer for the window: nothing will be drawn");
     AudioBackend::InstallMixer();
@@ -95,8 +111,7 @@ void Application::HandleWindowEvents() {
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
-                        Screen::width = e.window.data1;
-                        Screen::height = e.window.data2;
+                        FitFrame(e.window.data1, e.window.data2);
                         break;
                     // A minimised window is a phone app in the background; losing the focus is
                     // not (the player may be looking at another window beside it).
@@ -111,20 +126,24 @@ void Application::HandleWindowEvents() {
                         break;
                 }
                 break;
-            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONDOWN: {
                 if (e.button.button != SDL_BUTTON_LEFT) break;
+                // A press on the bars beside the frame is not on the phone's screen.
+                Vec2 p = WindowToFrame(e.button.x, e.button.y);
+                if (p.x < 0 || p.y < 0 || p.x >= Screen::width || p.y >= Screen::height) break;
                 pointerHeld_ = true;
-                Input::Push({PointerEvent::Kind::Down, {float(e.button.x), float(e.button.y)}});
+                Input::Push({PointerEvent::Kind::Down, p});
                 break;
+            }
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button != SDL_BUTTON_LEFT || !pointerHeld_) break;
                 pointerHeld_ = false;
-                Input::Push({PointerEvent::Kind::Up, {float(e.button.x), float(e.button.y)}});
+                Input::Push({PointerEvent::Kind::Up, WindowToFrame(e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
                 // A touch screen has no hover: only a held pointer moves.
                 if (pointerHeld_)
-                    Input::Push({PointerEvent::Kind::Move, {float(e.motion.x), float(e.motion.y)}});
+                    Input::Push({PointerEvent::Kind::Move, WindowToFrame(e.motion.x, e.motion.y)});
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;

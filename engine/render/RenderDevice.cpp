@@ -3,12 +3,16 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/object/Scene.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OverlayPasses.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/TextCache.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/render/WorldPass.h"
 
 namespace eng {
@@ -57,6 +61,10 @@ class SdlRenderer : public Renderer {
         if (!shot) return {};
         Uint32 value;
         SDL_LockSurface(shot);
+        if (window_) {  // the capture holds the whole window, bars and all
+            x += Screen::x;
+            y += Screen::y;
+        }
         value = static_cast<Uint32*>(shot->pixels)[size_t(y) * size_t(shot->pitch / 4) + size_t(x)];
         SDL_UnlockSurface(shot);
         Pixel p;
@@ -65,15 +73,16 @@ class SdlRenderer : public Renderer {
         return p;
     }
 
+    // The frame's size: the surface headless, the letterboxed frame in a window.
     int width() const override {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        return w;
+        OutputSize(w, h);
+        return window_ ? std::min(w, Screen::width) : w;
     }
     int height() const override {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(renderer_, &w, &h);
-        return h;
+        OutputSize(w, h);
+        return window_ ? std::min(h, Screen::height) : h;
     }
 
   private:
@@ -81,10 +90,20 @@ class SdlRenderer : public Renderer {
         int w = width(), h = height();
         Camera* camera = WorldPass::CameraOf(scene);
         Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-        uint32_t c = bg.ToRGBA8();
-        SDL_SetRenderDrawColor(renderer_, Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), 255);
+        SDL_RenderSetViewport(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
+        if (window_) {
+            // A window of another shape than the frame: bars around it, the frame in the middle.
+            SetDrawColor(LetterboxColor());
+            SDL_RenderClear(renderer_);
+            SDL_Rect frame{Screen::x, Screen::y, w, h};
+            SDL_RenderSetViewport(renderer_, &frame);
+            SetDrawColor(bg);
+            SDL_RenderFillRect(renderer_, nullptr);
+        } else {
+            SetDrawColor(bg);
+            SDL_RenderClear(renderer_);
+        }
         list_.Begin(w, h);
         if (camera) world_.Draw(scene, *camera, list_);
         list_.Flush();
@@ -95,6 +114,19 @@ class SdlRenderer : public Renderer {
         sprites_.EndFrame();
     }
 
+    void SetDrawColor(Color color) {
+        uint32_t c = color.ToRGBA8();
+        SDL_SetRenderDrawColor(renderer_, Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), 255);
+    }
+
+    static Color LetterboxColor() {
+        Color c{0.08f, 0.11f, 0.23f, 1};
+        SpriteLibrary::PaletteColor("letterbox", c);
+        return c;
+    }
+
+    void OutputSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+
     // The frame as a surface: headless, the one drawn into; for a window, the back buffer is
     // gone after presenting, so the last scene is drawn again and read back.
     SDL_Surface* Capture(std::string& error) {
@@ -104,7 +136,8 @@ class SdlRenderer : public Renderer {
             return nullptr;
         }
         DrawFrame(*lastScene_);
-        int w = width(), h = height();
+        int w = 0, h = 0;
+        OutputSize(w, h);
         SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!shot || SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
                                           shot->pixels, shot->pitch) != 0) {

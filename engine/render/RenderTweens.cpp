@@ -11,15 +11,15 @@ Tween OrthoSize(Camera& camera, float to, float duration) {
 
 Tween BackgroundColor(Camera& camera, Color to, float duration) {
     Camera* c = &camera;
-    return To(
+    return KeepingHue(To(
         c, [c] { return c->backgroundColor; }, [c](Color v) { c->backgroundColor = v; }, to,
-        duration);
+        duration));
 }
 
 Tween ColorTo(SpriteRenderer& sprite, Color to, float duration) {
     SpriteRenderer* s = &sprite;
-    return To(
-        s, [s] { return s->color; }, [s](Color v) { s->color = v; }, to, duration);
+    return KeepingHue(To(
+        s, [s] { return s->color; }, [s](Color v) { s->color = v; }, to, duration));
 }
 
 Tween Fade(SpriteRenderer& sprite, float alpha, float duration) {

@@ -1,5 +1,6 @@
 #include "engine/tween/Tween.h"
 
+#include "engine/tween/TweenPaths.h"
 #include "engine/tween/TweenSlot.h"
 
 namespace eng::tween {
@@ -9,6 +10,12 @@ void FixStart(Tween tween, Value4 start) {
         s->start = start;
         s->startFixed = true;
     }
+}
+
+Tween KeepingHue(Tween tween) {
+    if (TweenSlot* s = TweenSystem::Current().Live(tween.index(), tween.id()))
+        s->path = HueKeepingPath;
+    return tween;
 }
 
 Tween DelayedCall(float seconds, std::function<void()> callback, bool ignoreTimeScale) {

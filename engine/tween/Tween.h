@@ -42,6 +42,9 @@ Tween To(Target target, Getter getter, Setter setter, std::type_identity_t<T> en
 
 // Makes a tween start from `start` rather than from its getter (for builders of shortcuts).
 void FixStart(Tween tween, Value4 start);
+// Makes a Color tween travel through OKLCH instead of straight through RGB, so a change of hue
+// never passes through grey or mud (the sky's colours, a night tint).
+Tween KeepingHue(Tween colorTween);
 
 // A float from `from` to `to`, handing every step's value to onStep (count-up texts, volumes).
 // Give the target whose lifetime the callback depends on.

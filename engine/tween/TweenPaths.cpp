@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/object/ColorSpace.h"
 #include "engine/object/Random.h"
 
 namespace eng::tween {
@@ -46,6 +47,15 @@ Value4 JumpPath(const TweenSlot& s, const Value4& base, float t, float p) {
     Value4 v = base + s.change * p;
     v.v[1] = base.v[1] + s.change.v[1] * Evaluate(Ease::OutQuad, t) + height * rise;
     return v;
+}
+
+Value4 HueKeepingPath(const TweenSlot& s, const Value4& base, float, float p) {
+    Value4 end = base + s.change;
+    if (p <= 0) return base;  // the ends exactly, not through a round trip of the conversions
+    if (p >= 1) return end;
+    Color mixed = MixOklch({base.v[0], base.v[1], base.v[2], base.v[3]},
+                           {end.v[0], end.v[1], end.v[2], end.v[3]}, p);
+    return {{mixed.r, mixed.g, mixed.b, mixed.a}};
 }
 
 Value4 WaypointPath(const TweenSlot& s, const Value4& base, float, float p) {

@@ -19,6 +19,10 @@ Value4 JumpPath(const TweenSlot& slot, const Value4& base, float t, float p);
 // Straight lines from the base through base + points[i] and back to the base, in equal times.
 Value4 WaypointPath(const TweenSlot& slot, const Value4& base, float t, float p);
 
+// A colour (r, g, b, a) from the base to base + change through OKLCH (see MixOklch): the path
+// of colour tweens that change a hue, like the sky's.
+Value4 HueKeepingPath(const TweenSlot& slot, const Value4& base, float t, float p);
+
 // Waypoints of a punch: towards `punch`, back beyond the start by elasticity, fading out.
 void PunchPoints(std::vector<Value4>& out, Value4 punch, float duration, int vibrato,
                  float elasticity);

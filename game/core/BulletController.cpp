@@ -10,17 +10,17 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Ground.h"
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
 #include "game/data/Constants.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
-#include "game/world/EnemyController.h"
-#include "game/world/Ground.h"
 #include "game/world/Hazards.h"
 #include "game/world/SmartPool.h"
 
@@ -163,6 +163,7 @@ void BulletController::Takedame(BulletTarget bulletTarget) {
     switch (bulletTarget) {
         case BulletTarget::EnemyHead:
             if (gun) gun->EnemyHeadTarget = true;
+            if (UiHeartBar* hud = Hud()) hud->BulletMissDisable();  // a pellet before it went wide
             if (gp.EffectController) gp.EffectController->EventBloodEffect(&transform());
             gp.BulletShakeCamera();
             gp.SpawCoin(here, 0.85f);
@@ -175,6 +176,7 @@ void BulletController::Takedame(BulletTarget bulletTarget) {
             groundHit();
             gp.BulletShakeCamera();
             if (gun) gun->Enemytarget = true;
+            if (UiHeartBar* hud = Hud()) hud->BulletMissDisable();
             if (enemy) enemy->TakeDamage(gp.X2Damge * Damage);
             hitSound();
             break;
@@ -189,8 +191,11 @@ void BulletController::Takedame(BulletTarget bulletTarget) {
 }
 
 void BulletController::BulletTagetToWall() {
-    if (GunController* gun = HeroGun()) gun->OutCamera = true;
+    GunController* gun = HeroGun();
+    if (gun) gun->OutCamera = true;
     Gp().ResetHeadShoot(transform().position());
+    // A spray's stray pellet reaching the wall is no miss when others of the volley hit the enemy.
+    if (gun && (gun->Enemytarget || gun->EnemyHeadTarget)) return;
     if (UiHeartBar* hud = Hud()) hud->BulletMissEffect();
 }
 

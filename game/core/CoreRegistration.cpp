@@ -5,10 +5,10 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "game/GameSetup.h"
 #include "game/core/BulletController.h"
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Register.h"
 
 namespace game {
 

@@ -10,16 +10,16 @@
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
-#include "game/GameSetup.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Ground.h"
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Register.h"
 #include "game/core/ShotAim.h"
 #include "game/data/DataManager.h"
 #include "game/screens/menu/UiController.h"
-#include "game/world/EnemyController.h"
-#include "game/world/Ground.h"
 
 namespace game {
 

@@ -12,15 +12,15 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/BulletController.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Ground.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/menu/UiTutorial.h"
-#include "game/world/EnemyController.h"
-#include "game/world/Ground.h"
 
 namespace game {
 

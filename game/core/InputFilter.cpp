@@ -9,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Ground.h"
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
 #include "game/data/DataManager.h"
@@ -16,7 +17,6 @@
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/menu/UiTutorial.h"
-#include "game/world/Ground.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/BulletController.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Ground.h"
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
-#include "game/world/EnemyController.h"
-#include "game/world/Ground.h"
 
 namespace game {
 

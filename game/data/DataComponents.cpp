@@ -2,9 +2,9 @@
 
 #include "engine/assets/FieldBinding.h"
 #include "engine/object/Scene.h"
-#include "game/core/GameManager.h"
 #include "game/data/DataManager.h"
 #include "game/data/Enums.h"
+#include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
 
 namespace game {
@@ -18,7 +18,8 @@ void RegisterDataComponents() {
 
 PersistenceObjects CreatePersistenceObjects(eng::Scene& scene) {
     PersistenceObjects made;
-    made.gameManager = scene.CreateObject("GameManager")->AddComponent<GameManager>();
+    eng::GameObject* manager = scene.CreateObject("GameManager");
+    made.gameManager = manager->AddComponent<GameManager>();
     eng::GameObject* data = scene.CreateObject("DataManager");
     made.dataManager = data->AddComponent<DataManager>();
     made.missionController = data->AddComponent<MissionController>();

@@ -6,8 +6,8 @@
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/Haptics.h"
 #include "game/platform/SDKManager.h"
+#include "game/platform/TipsToast.h"
 #include "game/platform/VibrationSetting.h"
-#include "game/screens/menu/UiTipsController.h"
 
 namespace game {
 
@@ -47,8 +47,8 @@ void MineSDKManager::Shock(HapticKind kind) {
 void MineSDKManager::ShowReward(std::function<void()> action) {
     ChannelSdkClient& client = ChannelSdkClient::Current();
     if (!client.getVideoFlag()) {
-        if (UiTipsController::Instance)
-            UiTipsController::Instance->ShowTextTips(eng::TextTable::Get("Ads.NoAds"));
+        if (TipsToast::Instance)
+            TipsToast::Instance->ShowTextTips(eng::TextTable::Get("Ads.NoAds"));
         eng::Log::Info("暂无广告提示");
         return;
     }

@@ -11,7 +11,7 @@
 #include "game/platform/MineSDKManager.h"
 #include "game/platform/PlatformScene.h"
 #include "game/platform/SDKManager.h"
-#include "game/screens/menu/UiTipsController.h"
+#include "game/platform/TipsToast.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ std::string SdkCommand(const eng::DriverArgs& args) {
 
 void AddState(nlohmann::ordered_json& state) {
     std::optional<std::string> tip;
-    if (UiTipsController::Instance) tip = UiTipsController::Instance->ShownTip();
+    if (TipsToast::Instance) tip = TipsToast::Instance->ShownTip();
     state["tip"] = tip ? nlohmann::ordered_json(*tip) : nlohmann::ordered_json(nullptr);
 
     nlohmann::ordered_json sdk;

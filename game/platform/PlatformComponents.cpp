@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/platform/ADManager.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/IosNativeCallBack.h"
 #include "game/platform/sdktest/AdsPanel.h"
@@ -14,7 +15,6 @@
 #include "game/platform/sdktest/OtherPanel.h"
 #include "game/platform/sdktest/SdkTestLog.h"
 #include "game/platform/sdktest/SdkTestMainPanel.h"
-#include "game/screens/menu/UiTipsController.h"
 
 namespace game {
 
@@ -26,13 +26,8 @@ void RegisterPlatformComponents() {
         .Field("video", &ADManager::video)
         .Field("bigNative", &ADManager::bigNative);
     RegisterComponent<FirebaseLog>("FirebaseLog");
+    RegisterComponent<AdsController>("AdsController");
     RegisterComponent<IosNativeCallBack>("IosNativeCallBack");
-    RegisterComponent<UiTipsController>("UiTipsController")
-        .Field("rect", &UiTipsController::rect)
-        .Field("textTips", &UiTipsController::textTips)
-        .Field("textTipsText", &UiTipsController::textTipsText)
-        .Field("coinTips", &UiTipsController::coinTips)
-        .Field("coinTipsText", &UiTipsController::coinTipsText);
 
     RegisterComponent<CanvasManager>("CanvasManager")
         .Field("GamePanel", &CanvasManager::GamePanel)

@@ -8,8 +8,8 @@
 #include "engine/object/Transform.h"
 #include "engine/platform/Log.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/screens/ingame/UiBulletEffect.h"
 #include "game/world/SmartPool.h"
+#include "game/world/UiBulletEffect.h"
 #include "game/world/WorldRegistration.h"
 
 namespace game {

@@ -5,9 +5,7 @@ namespace game {
 void RegisterWorldEffects() {
     RegisterPoolComponents();
     RegisterEffectComponents();
-    RegisterDamageText();
     RegisterFlash();
-    RegisterCoin();
 }
 
 }  // namespace game

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Puts the pool, the effects, the coin, the floating texts and the flash into the component
+// Puts the pool, the effects and the flash into the component
 // registry with their scene fields. Safe to call more than once.
 void RegisterWorldEffects();
 
@@ -10,8 +10,6 @@ void RegisterWorldEffects();
 // only those.
 void RegisterPoolComponents();    // SmartPool, PoolIdentify
 void RegisterEffectComponents();  // EffectController, AutoDespawnParticle, InstantiteSpawPrefabs
-void RegisterDamageText();        // TextTakeDamgeEffect
 void RegisterFlash();             // UiBulletEffect
-void RegisterCoin();              // Coin
 
 }  // namespace game

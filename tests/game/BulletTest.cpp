@@ -7,7 +7,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
-#include "game/world/EnemyController.h"
+#include "game/core/EnemyController.h"
 
 namespace {
 

@@ -11,12 +11,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiCoordinates.h"
+#include "game/core/Coin.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Register.h"
 #include "game/data/DataManager.h"
 #include "game/data/PlayerData.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/menu/UiController.h"
-#include "game/world/Coin.h"
 
 namespace {
 
@@ -156,7 +157,7 @@ TEST_F(Coins, AFightBurstCreditsXCoinPerCoinAndZoomsOnceOnTheTenth) {
     Run(0.3f);
     EXPECT_FLOAT_EQ(play->Cam->orthographicSize, 16);
     EXPECT_TRUE(play->CollectedAllCoin);  // the volley is not over: the gun carries on
-    EXPECT_LT(icon.x, -3);  // the top left of the view
+    EXPECT_LT(icon.x, -3);                // the top left of the view
     EXPECT_GT(icon.y, 7);
     for (auto& coin : play->ListCoin) {
         EXPECT_FLOAT_EQ(coin->Rb->gravityScale(), 0);

@@ -8,7 +8,7 @@
 
 #include "DataFixture.h"
 #include "engine/platform/Clock.h"
-#include "game/core/GameManager.h"
+#include "game/data/GameManager.h"
 
 namespace {
 using namespace game;

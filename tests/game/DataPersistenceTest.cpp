@@ -10,9 +10,9 @@
 #include "engine/object/Scene.h"
 #include "engine/prefs/FilePreferences.h"
 #include "engine/tween/TweenSystem.h"
-#include "game/core/GameManager.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameManager.h"
 #include "game/data/SaveFormat.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/Text.h"
-#include "game/screens/ingame/UiBulletEffect.h"
+#include "game/core/TextTakeDamgeEffect.h"
 #include "game/world/EffectController.h"
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/world/UiBulletEffect.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCoordinates.h"
 #include "game/core/GamePlayController.h"
-#include "game/screens/ingame/UiBulletEffect.h"
+#include "game/core/TextTakeDamgeEffect.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/world/UiBulletEffect.h"
 
 namespace {
 

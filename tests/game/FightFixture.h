@@ -15,18 +15,19 @@
 #include "engine/object/Scene.h"
 #include "engine/render/Camera.h"
 #include "game/GameSetup.h"
-#include "game/core/GameManager.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameManager.h"
+#include "game/platform/AdsController.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/DeskSdkClient.h"
 #include "game/platform/GlobalObject.h"
 #include "game/platform/PlatformScene.h"
-#include "game/screens/menu/SoundController.h"
-#include "game/world/EnemyController.h"
 
 namespace fighttest {
 
@@ -49,6 +50,7 @@ class Conductor {
     explicit Conductor(int width = 1080, int height = 1920) : app(Headless(width, height)) {
         game::RegisterDataComponents();
         persistent = game::CreatePersistenceObjects(app.scene());
+        game::AttachAdsController(*persistent.gameManager);
         eng::GameObject* camObject = app.scene().CreateObject("Main Camera");
         cam = camObject->AddComponent<eng::Camera>();
         eng::GameObject* input = app.scene().CreateObject("InputFilter");

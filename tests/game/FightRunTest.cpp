@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/core/Ground.h"
 #include "game/core/GunController.h"
-#include "game/world/Ground.h"
 #include "tests/game/FightFixture.h"
 
 namespace {

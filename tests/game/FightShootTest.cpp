@@ -10,9 +10,9 @@
 #include "engine/physics/Layers.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/GameSetup.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
-#include "game/world/EnemyController.h"
 #include "tests/game/FightFixture.h"
 
 namespace {

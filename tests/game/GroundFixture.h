@@ -8,8 +8,8 @@
 #include "engine/object/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "game/GameSetup.h"
-#include "game/world/EnemyController.h"
-#include "game/world/Ground.h"
+#include "game/core/EnemyController.h"
+#include "game/core/Ground.h"
 #include "game/world/SmartPool.h"
 #include "tests/game/FightFixture.h"
 

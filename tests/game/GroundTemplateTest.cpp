@@ -11,7 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/SpriteRenderer.h"
-#include "game/world/GroundCheck.h"
+#include "game/core/GroundCheck.h"
 #include "tests/game/GroundFixture.h"
 
 namespace {

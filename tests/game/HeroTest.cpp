@@ -5,8 +5,8 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/LineRenderer.h"
-#include "game/world/EnemyController.h"
-#include "game/world/Ground.h"
+#include "game/core/EnemyController.h"
+#include "game/core/Ground.h"
 
 namespace {
 

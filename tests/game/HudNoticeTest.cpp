@@ -6,9 +6,9 @@
 #include "engine/object/RectTransform.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
-#include "game/screens/ingame/UiBulletEffect.h"
+#include "game/core/TextTakeDamgeEffect.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/world/UiBulletEffect.h"
 
 namespace hudtest {
 namespace {

@@ -6,11 +6,11 @@
 #include "engine/object/RectTransform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
-#include "game/screens/ingame/UiBulletEffect.h"
-#include "game/world/EnemyController.h"
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/core/TextTakeDamgeEffect.h"
+#include "game/world/UiBulletEffect.h"
 
 namespace hudtest {
 namespace {

@@ -3,6 +3,7 @@
 
 #include "SceneFixture.h"
 #include "engine/ui/UiComponents.h"
+#include "game/core/Register.h"
 
 namespace pooltest {
 

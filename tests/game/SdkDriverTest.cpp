@@ -13,6 +13,7 @@
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/platform/PlatformScene.h"
+#include "game/screens/Register.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ class SdkDriver : public ::testing::Test {
         game::GlobalObjectBase::ReleaseAll();
         game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
         game::RegisterPlatformComponents();
+        game::RegisterTips();
         game::InstallPlatform(app);
         ASSERT_TRUE(app.LoadScene("sdk-test"));
         app.RunFrames(1);

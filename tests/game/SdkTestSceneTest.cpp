@@ -9,6 +9,7 @@
 #include "game/platform/ADManager.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/platform/sdktest/SdkTestLog.h"
+#include "game/screens/Register.h"
 
 namespace {
 
@@ -22,6 +23,7 @@ class SdkTestScene : public PlatformTest {
         PlatformTest::SetUp();
         eng::RegisterUiComponents();
         game::RegisterPlatformComponents();
+        game::RegisterTips();
         eng::Resources::SetScene(&scene);
         eng::Resources::LoadScene("sdk-test", scene);
         for (const char* overlay : {"Ui/AdPlaceholders", "Ui/Tips"})

@@ -8,6 +8,7 @@
 #include "engine/ui/UiComponents.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/platform/PlatformComponents.h"
+#include "game/screens/Register.h"
 #include "game/screens/menu/UiTipsController.h"
 
 namespace {
@@ -21,6 +22,7 @@ class Tips : public sdktest::PlatformTest {
         PlatformTest::SetUp();
         eng::RegisterUiComponents();
         game::RegisterPlatformComponents();
+        game::RegisterTips();
         eng::Resources::SetScene(&scene);
         eng::Resources::Instantiate("Ui/Tips");
         Frames(1);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A real mouse click in the window reaches a UI button: the fixture scene's button under a virtual
-# display, clicked with xdotool, logs its listener; the same button answers the driver's `click`.
+# display, clicked with xdotool, logs its listener, also in a letterboxed landscape window; the
+# same button answers the driver's `click`.
 set -euo pipefail
 bin="$1"
 name=window_click
@@ -25,11 +26,24 @@ for _ in $(seq 1 50); do
     grep -q "fixture: FixtureButton clicked (1)" "$data.log" && break
     sleep 0.1
 done
+# A landscape window letterboxes the portrait frame: 1200 x 600 shows a 338 x 600 frame from
+# x 431, so the same button sits at (600, 544); a press on the bar beside it reaches nothing.
+xdotool windowsize "$id" 1200 600
+sleep 0.5
+xdotool mousemove --window "$id" 100 544 click 1
+sleep 0.3
+xdotool mousemove --window "$id" 600 544 click 1
+for _ in $(seq 1 50); do
+    grep -q "fixture: FixtureButton clicked (2)" "$data.log" && break
+    sleep 0.1
+done
 window_close
 '
 code=0
 window_run "$steps" "$bin" "$work/data" || code=$?
-if [ "$code" -ne 0 ] || ! grep -q "fixture: FixtureButton clicked (1)" "$work/data.log"; then
+if [ "$code" -ne 0 ] || ! grep -q "fixture: FixtureButton clicked (1)" "$work/data.log" ||
+    ! grep -q "fixture: FixtureButton clicked (2)" "$work/data.log" ||
+    grep -q "fixture: FixtureButton clicked (3)" "$work/data.log"; then
     echo "$name: the click did not reach the button (exit $code)" >&2
     cat "$work/data.log" >&2 || true
     exit 1

@@ -6,13 +6,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameSetup.h"
-#include "game/screens/ingame/UiBulletEffect.h"
+#include "game/core/TextTakeDamgeEffect.h"
+#include "game/screens/Register.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/world/UiBulletEffect.h"
 
 namespace game {
 

@@ -11,23 +11,23 @@
 #include "engine/ui/TextTable.h"
 #include "engine/ui/UiSprites.h"
 #include "engine/ui/UiTweens.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
+#include "game/core/TextTakeDamgeEffect.h"
 #include "game/data/DataManager.h"
 #include "game/platform/MineSDKManager.h"
-#include "game/screens/ingame/UiBulletEffect.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/menu/UiTutorial.h"
 #include "game/world/EffectController.h"
-#include "game/world/EnemyController.h"
 #include "game/world/Scenery.h"
 #include "game/world/SmartPool.h"
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/world/UiBulletEffect.h"
 
 namespace game {
 
@@ -182,7 +182,12 @@ void UiHeartBar::OnPooling() {
         ImageHeartPlayer->transform().SetLocalScale({1, 1, 1});
     }
     if (ImageBoss) Kill(&ImageBoss->transform());
-    if (ImageHeartBarPlayerFill) ImageHeartBarPlayerFill->SetFillAmount(1);
+    // A full bar is a healthy bar, whatever colour the last run's death left on it.
+    if (ImageHeartBarPlayerFill) {
+        ImageHeartBarPlayerFill->SetFillAmount(1);
+        ImageHeartBarPlayerFill->color = HightHpColor;
+    }
+    if (ImageHeartBarEnemyFill) ImageHeartBarEnemyFill->color = HightHpColor;
     if (ImageHeartPlayerFill) ImageHeartPlayerFill->SetFillAmount(0);
     if (ParentEffect) {
         for (eng::Transform* child : ParentEffect->children())
@@ -221,6 +226,7 @@ void UiHeartBar::FillHpPlayerRevivalEndless() {
     if (!ImageHeartBarPlayerFill) return;
     Kill(ImageHeartBarPlayerFill.get());
     ImageHeartBarPlayerFill->SetFillAmount(1);
+    ImageHeartBarPlayerFill->color = HightHpColor;
 }
 
 void UiHeartBar::FillHeartHp(int count) {

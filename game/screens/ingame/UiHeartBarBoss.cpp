@@ -6,10 +6,10 @@
 #include "engine/ui/UiCoordinates.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
-#include "game/screens/ingame/UiBulletEffect.h"
+#include "game/core/SoundController.h"
 #include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/world/SmartPool.h"
+#include "game/world/UiBulletEffect.h"
 
 namespace game {
 
@@ -79,7 +79,9 @@ void UiHeartBar::BossEffect() {
                     pool && ShootEffect ? pool->Spawn(&ShootEffect->gameObject(), at, 0) : nullptr;
                 BossEffectOnUI = copy ? copy->GetComponent<UiBulletEffect>() : nullptr;
                 if (BossEffectOnUI)
-                    BossEffectOnUI->BossEffect(at);
+                    BossEffectOnUI->BossEffect(at, [hud = eng::Ref<UiHeartBar>(this)] {
+                        if (hud) hud->BossEffectEnd();
+                    });
                 else
                     BossEffectEnd();
             }).SetTarget(&gameObject());
@@ -97,10 +99,13 @@ void UiHeartBar::BossEffectEnd() {
         if (BossTranform) BossTranform->SetParent(&transform());
         auto resume = [this] {
             eng::Vec3 home = BossTranform ? WorldUnder(BossTranform->gameObject()) : eng::Vec3{};
+            auto spawnGround = [] {
+                if (GamePlayController* play = GamePlayController::Instance) play->SpawGround();
+            };
             if (BossEffectOnUI)
-                BossEffectOnUI->BossEffectEnd(home);
-            else if (GamePlayController* play = GamePlayController::Instance)
-                play->SpawGround();  // without a burst to hand over, play resumes at once
+                BossEffectOnUI->BossEffectEnd(home, spawnGround);
+            else
+                spawnGround();  // without a burst to hand over, play resumes at once
         };
         if (!ImageBoss) {
             resume();

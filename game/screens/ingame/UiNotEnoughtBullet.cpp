@@ -11,9 +11,9 @@
 #include "engine/ui/TextTable.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 

@@ -3,7 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/GameSetup.h"
+#include "game/screens/Register.h"
 #include "game/screens/menu/FirstIn.h"
 #include "game/screens/menu/LoadingSene.h"
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/core/GamePlayController.h"
-#include "game/screens/menu/SoundController.h"
+#include "game/core/SoundController.h"
 
 namespace game {
 

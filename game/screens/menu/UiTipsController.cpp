@@ -1,10 +1,12 @@
 #include "game/screens/menu/UiTipsController.h"
 
+#include "engine/assets/FieldBinding.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/screens/Register.h"
 
 namespace game {
 
@@ -14,10 +16,12 @@ void UiTipsController::Awake() {
         return;
     }
     Instance = this;
+    TipsToast::Instance = this;
 }
 
 void UiTipsController::OnDestroy() {
     if (Instance == this) Instance = nullptr;
+    if (TipsToast::Instance == this) TipsToast::Instance = nullptr;
 }
 
 void UiTipsController::ShowTextTips(const std::string& str) {
@@ -58,6 +62,15 @@ std::optional<std::string> UiTipsController::ShownTip() const {
     const eng::Ref<eng::Text>& text =
         (coinTips && coinTips->activeSelf()) ? coinTipsText : textTipsText;
     return text ? text->text : std::string();
+}
+
+void RegisterTips() {
+    eng::RegisterComponent<UiTipsController>("UiTipsController")
+        .Field("rect", &UiTipsController::rect)
+        .Field("textTips", &UiTipsController::textTips)
+        .Field("textTipsText", &UiTipsController::textTipsText)
+        .Field("coinTips", &UiTipsController::coinTips)
+        .Field("coinTipsText", &UiTipsController::coinTipsText);
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 
 #include "engine/object/Component.h"
 #include "engine/object/Ref.h"
+#include "game/platform/TipsToast.h"
 
 namespace eng {
 class GameObject;
@@ -14,7 +15,7 @@ class Text;
 namespace game {
 
 // The toast: a short text or coin message that slides in from the top for two seconds.
-class UiTipsController : public eng::Component {
+class UiTipsController : public eng::Component, public TipsToast {
   public:
     static inline UiTipsController* Instance = nullptr;
 
@@ -31,10 +32,9 @@ class UiTipsController : public eng::Component {
     static constexpr float kLifeSeconds = 2;
     static constexpr float kSlideSeconds = 0.5f;
 
-    void ShowTextTips(const std::string& str);
+    void ShowTextTips(const std::string& str) override;
     void ShowCoinTips(const std::string& str);
-    // The text of the toast now on screen, if one is.
-    std::optional<std::string> ShownTip() const;
+    std::optional<std::string> ShownTip() const override;
 
     void Awake() override;
     void Update(float dt) override;

@@ -1,4 +1,4 @@
-#include "game/world/Coin.h"
+#include "game/core/Coin.h"
 
 #include "engine/assets/FieldBinding.h"
 #include "engine/object/GameObject.h"
@@ -13,11 +13,11 @@
 #include "game/core/GamePlayController.h"
 #include "game/core/GunController.h"
 #include "game/core/PlayerController.h"
+#include "game/core/Register.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiController.h"
-#include "game/world/WorldRegistration.h"
 
 namespace game {
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/object/Component.h"
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
@@ -18,8 +20,10 @@ class UiBulletEffect : public eng::Component {
     void OnPolling();
     void OnStart(eng::Vec3 pos);
     void HeadShootEffect(eng::Vec3 pos);
-    void BossEffect(eng::Vec3 pos);
-    void BossEffectEnd(eng::Vec3 pos);
+    // The boss burst grows, then calls grown; BossEffectEnd shrinks it back, calls gone and
+    // returns the flash to its pool.
+    void BossEffect(eng::Vec3 pos, std::function<void()> grown);
+    void BossEffectEnd(eng::Vec3 pos, std::function<void()> gone);
 
   private:
     void KillTweens();

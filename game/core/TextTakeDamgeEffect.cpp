@@ -1,4 +1,4 @@
-#include "game/world/TextTakeDamgeEffect.h"
+#include "game/core/TextTakeDamgeEffect.h"
 
 #include <string>
 #include "engine/assets/FieldBinding.h"
@@ -9,10 +9,10 @@
 #include "engine/ui/UiCoordinates.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Register.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/menu/UiController.h"
 #include "game/world/SmartPool.h"
-#include "game/world/WorldRegistration.h"
 
 namespace game {
 
@@ -91,7 +91,11 @@ void TextTakeDamgeEffect::AddHpEffect(const std::string& s) {
 
 void TextTakeDamgeEffect::ShowStatus(const std::string& s) {
     gameObject().SetActive(true);
-    if (TextEffect) TextEffect->text = s;
+    if (TextEffect) {
+        TextEffect->text = s;
+        // The copy may come from a damage number that faded out: a status word is shown whole.
+        TextEffect->color = WithAlpha(TextColor, 1);
+    }
     transform().SetLocalScale({0, 0, 0});
     tw::Scale(transform(), 1, 0.3f).OnComplete([this] {
         tw::DelayedCall(

@@ -1,8 +1,8 @@
-#include "game/world/GroundCheck.h"
+#include "game/core/GroundCheck.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/physics/Collider2D.h"
-#include "game/world/Ground.h"
+#include "game/core/Ground.h"
 
 namespace game {
 

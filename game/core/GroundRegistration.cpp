@@ -3,9 +3,9 @@
 #include "engine/assets/FieldBinding.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/GameSetup.h"
-#include "game/world/EnemyController.h"
-#include "game/world/Ground.h"
+#include "game/core/EnemyController.h"
+#include "game/core/Ground.h"
+#include "game/core/Register.h"
 #include "game/world/Hazards.h"
 
 namespace game {

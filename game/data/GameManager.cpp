@@ -1,4 +1,4 @@
-#include "game/core/GameManager.h"
+#include "game/data/GameManager.h"
 
 #include <curl/curl.h>
 

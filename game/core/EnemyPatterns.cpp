@@ -5,12 +5,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Ground.h"
 #include "game/core/PlayerController.h"
-#include "game/screens/menu/SoundController.h"
+#include "game/core/SoundController.h"
 #include "game/world/EffectController.h"
-#include "game/world/EnemyController.h"
-#include "game/world/Ground.h"
 #include "game/world/Hazards.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 // Arrival, damage, death and return fire of the opponent. The movement patterns are in
 // EnemyPatterns.cpp.
-#include "game/world/EnemyController.h"
+#include "game/core/EnemyController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,17 +13,17 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/Ground.h"
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
+#include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
 #include "game/screens/ingame/UiHeartBar.h"
-#include "game/screens/menu/SoundController.h"
 #include "game/screens/menu/UiBase.h"
 #include "game/screens/menu/UiController.h"
 #include "game/world/EffectController.h"
-#include "game/world/Ground.h"
 #include "game/world/SmartPool.h"
 
 namespace game {

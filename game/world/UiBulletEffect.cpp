@@ -1,4 +1,4 @@
-#include "game/screens/ingame/UiBulletEffect.h"
+#include "game/world/UiBulletEffect.h"
 
 #include "engine/assets/FieldBinding.h"
 #include "engine/render/RenderTweens.h"

@@ -1,4 +1,4 @@
-#include "game/world/Ground.h"
+#include "game/core/Ground.h"
 
 #include <cstdio>
 #include <set>
@@ -9,9 +9,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/GroundCheck.h"
 #include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
-#include "game/world/GroundCheck.h"
 #include "game/world/Hazards.h"
 #include "game/world/SmartPool.h"
 

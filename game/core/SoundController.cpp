@@ -1,4 +1,4 @@
-#include "game/screens/menu/SoundController.h"
+#include "game/core/SoundController.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/tween/Tween.h"

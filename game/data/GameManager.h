@@ -4,9 +4,12 @@
 #include <string_view>
 
 #include "engine/object/Component.h"
+#include "engine/object/Ref.h"
 #include "engine/platform/Clock.h"
 
 namespace game {
+
+class AdsController;
 
 // The application-level object that outlives scene loads: carries flags from one run to the
 // next, computes the time the player was away and saves the progress record when the
@@ -25,6 +28,8 @@ class GameManager : public eng::Component {
     int CountRate = 0;
     int CountAds = 0;
     bool ResetDailyMission = false;
+    // The rewarded-ad controller, on this object: it lives as long as the manager.
+    eng::Ref<game::AdsController> AdsController;
 
     void Awake() override;
     void OnDestroy() override;
