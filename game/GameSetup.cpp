@@ -174,7 +174,7 @@ void RegisterScreens() {
     eng::RegisterComponent<TextTabToStart>("TextTabToStart")
         .Field("TextTabToStartShadow", &TextTabToStart::TextTabToStartShadow)
         .Field("TexttabToStart", &TextTabToStart::TexttabToStart);
-    eng::RegisterComponent<UiTutorial>("UiTutorial");
+    RegisterTutorial();
 }
 
 void RegisterSound() {

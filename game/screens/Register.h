@@ -17,5 +17,7 @@ void RegisterStartup(eng::Application& app);
 // The settings screen and the driver's `sound` and `settings` state members
 // (menu/SettingRegistration.cpp).
 void RegisterSettings(eng::Application& app);
+// The tutorial and its pointing hands (menu/TutorialRegistration.cpp).
+void RegisterTutorial();
 
 }  // namespace game
