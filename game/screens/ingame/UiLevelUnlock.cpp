@@ -199,7 +199,7 @@ void UiLevelUnlock::ShowCostume(const PlayerDataDefault& row) {
         DrawCostume("Player/" + play->NameSpriteHero[index]);
     SetText(Des, Words(desSkin));
     Show(SkinInfo, true);
-    SetText(TextNamSkin, Words(LabelName) + row.Description);
+    SetText(TextNamSkin, Words(LabelName) + Words(row.Description));
     SetText(TextHp, Words(LabelHp) + std::to_string(int(PlayerType) * 10) + UnitHp);
     CheckUnlock(row.CoinUnlock);
 }
@@ -290,7 +290,7 @@ void UiLevelUnlock::EventAdsUnlock() {
     PlayerDataContain* record = CurrentRecord();
     if (record && !record->GameSetting.TutorialCOmplete)
         if (UiTutorial* tutorial = Tutorial()) {
-            // The tutorial's EndTutorial5 step joins here when the tutorial screen has it.
+            tutorial->EndTutorial5();
             tutorial->StartTurial(5);
         }
     PlaySpin();
@@ -333,7 +333,7 @@ void UiLevelUnlock::CompleteTutorial() {
     PlayerDataContain& record = data->Data();
     if (record.GameSetting.TutorialCOmplete) return;
     record.GameSetting.TutorialCOmplete = true;
-    // The tutorial's EndTutorial6 step joins here when the tutorial screen has it.
+    if (UiTutorial* tutorial = Tutorial()) tutorial->EndTutorial6();
     record.CurrentPlayer = PlayerType::STUDENT;
 }
 
