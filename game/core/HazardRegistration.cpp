@@ -2,19 +2,18 @@
 // templates and the game scene set.
 #include "engine/assets/FieldBinding.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/BulletController.h"
 #include "game/core/Car.h"
 #include "game/core/Clowds.h"
 #include "game/core/MapGun.h"
 #include "game/core/Register.h"
 #include "game/world/Hazards.h"
-#include "game/world/Scenery.h"
+#include "game/world/WorldRegistration.h"
 
 namespace game {
 
 void RegisterHazardComponents() {
     // Time pickups ride on grounds, so a program that places grounds knows them too.
-    eng::RegisterComponent<BulletPlus>("BulletPlus").Field("Light", &BulletPlus::Light);
+    RegisterHeroComponents();
     eng::RegisterComponent<MapGun>("MapGun")
         .Field("PositionShootBullet", &MapGun::PositionShootBullet)
         .Field("Rotate", &MapGun::Rotate)

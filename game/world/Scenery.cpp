@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiTweens.h"
 #include "game/world/SmartPool.h"
+#include "game/world/WorldRegistration.h"
 
 namespace game {
 

@@ -115,7 +115,4 @@ class Water : public eng::Component {
     void DespawWater();
 };
 
-// Puts the scenery above into the component registry with its scene fields.
-void RegisterSceneryComponents();
-
 }  // namespace game

@@ -15,11 +15,11 @@
 #include "engine/ui/TextTable.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/SoundController.h"
 #include "game/data/Constants.h"
 #include "game/data/DataManager.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/platform/VibrationSetting.h"
-#include "game/core/SoundController.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 

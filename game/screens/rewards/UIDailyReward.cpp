@@ -14,6 +14,7 @@
 #include "game/core/GamePlayController.h"
 #include "game/data/DataManager.h"
 #include "game/platform/MineSDKManager.h"
+#include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/rewards/RewardsCommon.h"
@@ -140,7 +141,7 @@ void UIDailyReward::LoadData() {
     const auto& days = data->Data().DailyReward.ListDalyReward;
     const auto& table = data->PlayerData->DataDefault.DailyReward.ListDalyReward;
     for (size_t i = 0; i < ListTextReward.size() && i < table.size(); ++i)
-        if (ListTextReward[i]) ListTextReward[i]->text = table[i].Description;
+        if (ListTextReward[i]) ListTextReward[i]->text = Words(table[i].Description);
     for (int i = 0; i < kDays; ++i)
         SetTile(i, false);
     auto coinsOf = [&table](int day) {
