@@ -35,24 +35,23 @@ PLATE_SCALE = 0.5
 # the enemy's after the first stretch, so the lines from his gun to a head climb about 33
 # degrees; furniture in the gap stays under them, and what he may shoot lies inside his sweep
 # from both heights.
-TURRET_X, TURRET_Y = 1.8, -0.95
+TURRET_X, TURRET_Y = 1.8, -1.25
 # A sideways slider starts nearer the hero, where the lines run lower, so it hangs lower.
-TURRET_SLIDE_X, TURRET_SLIDE_Y = 0.0, -1.75
+TURRET_SLIDE_X, TURRET_SLIDE_Y = 0.4, -2.1
 TURRET_AIM = (JUMP_CENTER, TOP + 1.55)  # the enemy's head at its landing spot
 TURRET_SCALE = 0.8
-PICKUP = (0.9, -2.2)
+PICKUP = (-0.3, -2.3)
 PISTON_X, PISTON_LOW, PISTON_HIGH = 2.35, -1.7, -0.4
-LIFT_X, LIFT_LOW = 2.0, -2.5
-CAR_DECK = -0.8          # the sunk deck's grass, where the wheels roll
+LIFT_X, LIFT_LOW = 2.0, -2.8
 CAR_ROOF = 1.2           # the car's roof above its pivot, in the sprite
 CAR_SCALE = 0.7
+CAR_DECK = TOP - CAR_ROOF * CAR_SCALE  # the sunk deck's grass: the car's roof at the usual height
 CAR_WAYS = (3.7, 4.15, 3.9)
-RIDER_HERO_X = 4.1       # the hero's landing on a car or a plate, on it wherever it stopped
 TOP_DECK = -0.6          # a TopMove ground's sunk island under its hover plate
 TUTORIAL = 4
 TUTORIAL_SPOT = 3.7     # the enemy's feet on the low island
 TUTORIAL_LOW = -1.53
-TUTORIAL_PILLAR = 4.6
+TUTORIAL_PILLAR = 4.35  # the hero on it stays in the 19.5:9 view
 
 # The chapters as a progression. Each entry is a map's pattern and the furniture on its ground:
 #   p  a time pickup floating over the gap (+2 on the shot timer when shot)
@@ -252,10 +251,9 @@ def make(index):
     parts = [body]
 
     # On a car or a hover plate everyone stands on the moving part, which covers these spots
-    # wherever it stops.
+    # wherever it stops, at the usual height.
     feet = CAR_DECK + CAR_ROOF * CAR_SCALE if ai == "CarMove" else TOP
-    hero_x = RIDER_HERO_X if ai in ("CarMove", "TopMove") else HERO_X
-    points.append(point("PlayerCenter", hero_x, feet))
+    points.append(point("PlayerCenter", HERO_X, feet))
     points.append(point("JumpCenter", JUMP_CENTER, feet))
     points.append(point("JumpRight", SPOT_OUTER, feet))
     points.append(point("JumpLeft", SPOT_INNER, feet))
@@ -334,7 +332,7 @@ def make(index):
 # the hero's gun (0.3 inwards and 0.62 up from his feet) the barrel sweeps 0 to 40 degrees.
 SWEEP = 40.0
 MARGIN = 1.5             # degrees kept clear at both ends of the sweep
-CLEAR = 0.2              # room between a line to a head and furniture under it
+CLEAR = 0.15             # room between a line to a head and furniture under it
 HEAD, BOSS_HEAD = 1.55, 1.55 * 1.35
 POS_BEGIN, POS_ENEMY, SINK = -3.91, -2.2, 4.0
 HALF_VIEW = {1.0: 5.4, 0.9: 1080 / 2340 * 9.6}   # half the view's width: 16:9, 19.5:9
@@ -381,12 +379,14 @@ def validate(t):
                                       % (name, sx, sy, deg, scale))
                     for h in hazards:
                         px, py = h["position"]
-                        top = py + {"MapGun": 0.2, "Piston": 0.3, "Lift": 0.3,
+                        # The top of each piece's collider, a turret's tilted box included;
+                        # a lift and a piston at the top of their travel.
+                        top = py + {"MapGun": 0.9 * TURRET_SCALE, "Piston": 0.25, "Lift": 0.2,
                                     "BulletPlus": 0.35}[h["name"]]
                         if h["name"] == "Piston":
-                            top = PISTON_HIGH + 0.3
+                            top = PISTON_HIGH + 0.25
                         if h["name"] == "Lift":
-                            top = LIFT_LOW + 2 + 0.3
+                            top = LIFT_LOW + 2 + 0.2
                         wx, wy = world(px, top, POS_ENEMY, scale)
                         line = gy + (hy2 - gy) * (wx - gx) / (ex - gx)
                         if wy > line - CLEAR:
