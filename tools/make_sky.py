@@ -11,9 +11,9 @@ import os
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "templates", "Sky",
                    "Sky.json")
-CROSSING = 60.0   # seconds the sun or moon takes over the whole arc
+CROSSING = 100.0  # seconds the sun or moon takes over the whole arc: about a run
 LEG = 0.1         # seconds per leg, the controller's own pace
-ARC = ((-6.8, 5.0), (0.0, 9.6), (6.8, 5.0))   # rise, top, set
+ARC = ((-4.8, 4.4), (0.0, 9.6), (4.8, 4.4))   # rise, top, set: inside the view
 
 
 def arc_point(t):

@@ -99,10 +99,16 @@ void Bolide::Fly() {
     float distance = std::sqrt(d.x * d.x + d.y * d.y);
     float angle = distance > 0 ? std::acos(d.x / distance) * eng::kRad2Deg : 0;
     eng::tween::RotateLocal(*tf, angle, kBolideTurnTime);
-    eng::tween::Move(*tf, target->position(), timeMove).SetEase(Ease::Linear).OnComplete([this] {
-        tf->SetPosition(PosBegin);
-        Fly();
-    });
+    flight_ = eng::tween::Move(*tf, target->position(), timeMove)
+                  .SetEase(Ease::Linear)
+                  .OnComplete([this] {
+                      tf->SetPosition(PosBegin);
+                      Fly();
+                  });
+}
+
+void Bolide::Update(float) {
+    if (tf && !flight_.IsActive()) Fly();
 }
 
 void SkyController::OnEnable() {
@@ -119,10 +125,15 @@ void SkyController::OnStart() {
     eng::Transform* body = eng::Random::Range(0, 2) == 0 ? Sun.get() : Moon.get();
     if (Sun) Sun->gameObject().SetActive(body == Sun.get());
     if (Moon) Moon->gameObject().SetActive(body == Moon.get());
+    body_ = body;
     if (!body) return;
     if (MoveCount == 0 && !ListPosMove.empty() && ListPosMove[0])
         body->SetPosition(ListPosMove[0]->position());
     Leg(*body);
+}
+
+void SkyController::Update(float) {
+    if (body_ && !leg_.IsActive() && MoveCount < int(ListPosMove.size())) Leg(*body_);
 }
 
 void SkyController::Leg(eng::Transform& body) {
@@ -130,9 +141,9 @@ void SkyController::Leg(eng::Transform& body) {
     eng::Transform* to = ListPosMove[size_t(MoveCount)].get();
     MoveCount += 1;
     if (!to) return Leg(body);
-    eng::tween::Move(body, to->position(), timeMove)
-        .SetEase(Ease::Linear)
-        .OnComplete([this, &body] { Leg(body); });
+    leg_ = eng::tween::Move(body, to->position(), timeMove)
+               .SetEase(Ease::Linear)
+               .OnComplete([this, &body] { Leg(body); });
 }
 
 void AirBallonEffect::OnEnable() {
@@ -149,11 +160,23 @@ void AirBallonEffect::OnPooling() {
     Bob(Distance);
 }
 
+void AirBallonEffect::Update(float) {
+    if (!Stop && !bob_.IsActive()) Leg(to_);
+}
+
 void AirBallonEffect::Bob(float by) {
     if (Stop) return;
-    eng::tween::MoveLocalY(transform(), transform().localPosition().y + by, TimeMove)
-        .SetEase(Ease::Linear)
-        .OnComplete([this, by] { Bob(-by); });
+    next_ = -by;
+    Leg(transform().localPosition().y + by);
+}
+
+// A leg cut short is taken up again towards where it was going.
+void AirBallonEffect::Leg(float to) {
+    to_ = to;
+    bob_ =
+        eng::tween::MoveLocalY(transform(), to, TimeMove).SetEase(Ease::Linear).OnComplete([this] {
+            Bob(next_);
+        });
 }
 
 void Fan::OnEnable() {
@@ -175,8 +198,12 @@ void Fan::Turn() {
     if (Stop) return;
     float end = kFanEnds[eng::Random::Range(0, 4)];
     if (FanShdow) eng::tween::RotateLocal(*FanShdow, end, kFanTurnTime, RotateMode::Beyond360);
-    eng::tween::RotateLocal(transform(), end, kFanTurnTime, RotateMode::Beyond360)
-        .OnComplete([this] { Turn(); });
+    turn_ = eng::tween::RotateLocal(transform(), end, kFanTurnTime, RotateMode::Beyond360)
+                .OnComplete([this] { Turn(); });
+}
+
+void Fan::Update(float) {
+    if (!Stop && !turn_.IsActive()) Turn();
 }
 
 void Water::SpawWater() {}

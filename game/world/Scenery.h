@@ -5,6 +5,7 @@
 #include "engine/object/Math.h"
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
+#include "engine/tween/TweenHandle.h"
 
 namespace eng {
 class GameObject;
@@ -37,6 +38,9 @@ class CloudLoop : public eng::Component {
     bool HudShown() const;
 };
 
+// The sky's motions below outlive a run's start, which kills every tween: each one watches its
+// own tween and takes up its motion again from where it stands.
+
 // A meteor crossing the sky to one of its targets, again and again.
 class Bolide : public eng::Component {
   private:
@@ -48,9 +52,11 @@ class Bolide : public eng::Component {
     std::vector<eng::Ref<eng::Transform>> PosMove;
 
     void Start() override;
+    void Update(float dt) override;
 
   private:
     void Fly();
+    eng::tween::Tween flight_;
 };
 
 // The sun or the moon, one of them picked at random, travelling once along a path each time the
@@ -67,10 +73,13 @@ class SkyController : public eng::Component {
   public:
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float dt) override;
     void OnStart();
 
   private:
     void Leg(eng::Transform& body);
+    eng::Transform* body_ = nullptr;
+    eng::tween::Tween leg_;
 };
 
 // A balloon bobbing up and down while it is shown.
@@ -82,10 +91,14 @@ class AirBallonEffect : public eng::Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float dt) override;
     void OnPooling();
 
   private:
     void Bob(float by);
+    void Leg(float to);
+    float to_ = 0, next_ = 0;  // the running leg's end height, the next leg's change
+    eng::tween::Tween bob_;
 };
 
 // A fan turning a random number of whole turns at a time, its shadow with it.
@@ -96,10 +109,12 @@ class Fan : public eng::Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    void Update(float dt) override;
     void OnPooling();
 
   private:
     void Turn();
+    eng::tween::Tween turn_;
 };
 
 // A placeholder for water: nothing spawns it; despawning gives back what it holds.

@@ -55,6 +55,21 @@ TEST_F(Sky, CloudsDriftWhileAGameRunsAndAStillCloudStaysPut) {
     }
 }
 
+TEST_F(Sky, TheSunOrTheMoonClimbsOnceAGameIsOn) {
+    ASSERT_TRUE(Begin());
+    eng::GameObject* sky = app.scene().Find("Clouds/ClowdsSky/Sky");
+    ASSERT_NE(sky, nullptr);
+    auto* controller = sky->GetComponent<game::SkyController>();
+    ASSERT_NE(controller, nullptr);
+    eng::Transform* sun = controller->Sun.get();
+    eng::Transform* moon = controller->Moon.get();
+    ASSERT_NE(sun->gameObject().activeSelf(), moon->gameObject().activeSelf()) << "one of them";
+    eng::Transform* body = sun->gameObject().activeSelf() ? sun : moon;
+    float y = body->position().y;
+    Run("wait 2");
+    EXPECT_GT(body->position().y, y) << "it rises";
+}
+
 TEST_F(Sky, TheHudsCloudBandIsBackWhereItStartedAfterThreeCycles) {
     ASSERT_TRUE(Begin());
     game::CloudLoop& band = *game::UiController::Instance->CloudLoop2;
