@@ -1,5 +1,7 @@
 #include "game/core/MapGun.h"
 
+#include <cmath>
+
 #include "engine/object/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -73,10 +75,15 @@ void MapGun::Shoot(int Damage, int TotalBullet) {
     int index = gp->CountBulletMap;
     if (index < 0 || index >= int(gp->BulletGunMap.size()) || !gp->BulletGunMap[size_t(index)])
         return;
+    // The muzzle's up, taken from the turret's pivot to the muzzle so that a turret mirrored
+    // onto the left-hand ground fires the mirrored way too.
     eng::Transform& muzzle = PositionShootBullet ? *PositionShootBullet : transform();
+    eng::Vec3 from = muzzle.position();
+    eng::Vec3 d = from - transform().position();
+    float n = std::sqrt(d.x * d.x + d.y * d.y);
+    eng::Vec2 up = n > 1e-4f ? eng::Vec2{d.x / n, d.y / n} : muzzle.up();
     gp->BulletGunMap[size_t(index)]->OnStartBuletMap(Damage, BulletType::PlayerBullet, TotalBullet,
-                                                     muzzle.position(),
-                                                     eng::Vec3{muzzle.up().x, muzzle.up().y, 0});
+                                                     from, eng::Vec3{up.x, up.y, 0});
 }
 
 }  // namespace game

@@ -38,25 +38,38 @@ class Hazards : public fighttest::Driven {
     }
 };
 
+// On the right-hand ground and on its mirror image on the left.
 TEST_F(Hazards, ATurretHitTwiceInOneVolleyFiresOnceAndItsBulletHurtsTheEnemy) {
-    ASSERT_TRUE(Begin("start level 7"));  // a still turret aimed at the landing spot
-    ASSERT_FALSE(EnemyGround().ListMapGun.empty());
-    game::MapGun& turret = *EnemyGround().ListMapGun[0];
-    ASSERT_EQ(turret.State, ShootState::None);
-    int hp = enemy()->Hp;
-    Volley(Centre(turret.gameObject()), 2);
-    int launched[3] = {};
-    bool hurt =
-        WaitFor([&](const Json& s) { return !s["enemy"].is_object() || s["enemy"]["Hp"] < hp; }, 2,
-                [&](const Json&) {
-                    for (int i = 0; i < 3; ++i)
-                        if (play().BulletGunMap[size_t(i)]->gameObject().activeSelf())
-                            launched[i] += 1;
-                });
-    EXPECT_TRUE(hurt) << "the turret's bullet reaches the enemy";
-    EXPECT_EQ(turret.State, ShootState::ShootComplete);
-    EXPECT_GT(launched[0], 0) << "the turret fired";
-    EXPECT_EQ(launched[1], 0) << "the second hit fired nothing";
+    ASSERT_TRUE(Begin("start level 7"));  // still turrets aimed at the landing spot
+    for (const char* side : {"right", "left"}) {
+        SCOPED_TRACE(side);
+        ASSERT_FALSE(EnemyGround().ListMapGun.empty());
+        game::MapGun& turret = *EnemyGround().ListMapGun[0];
+        ASSERT_EQ(turret.State, ShootState::None);
+        game::EnemyController* target = enemy();
+        int hp = target->Hp;
+        bool heroLeft = hero().transform().position().x < 0;
+        Volley(Centre(turret.gameObject()), 2);
+        int launched[3] = {};
+        bool hurt = WaitFor([&](const Json&) { return target->Hp < hp; }, 2,
+                            [&](const Json&) {
+                                for (int i = 0; i < 3; ++i)
+                                    if (play().BulletGunMap[size_t(i)]->gameObject().activeSelf())
+                                        launched[i] += 1;
+                            });
+        EXPECT_TRUE(hurt) << "the turret's bullet reaches the enemy";
+        EXPECT_EQ(turret.State, ShootState::ShootComplete);
+        EXPECT_GT(launched[0], 0) << "the turret fired";
+        EXPECT_EQ(launched[1], 0) << "the second hit fired nothing";
+        if (std::string(side) == "left") break;
+        // On to the next ground, across the battlefield.
+        if (target->Hp > 0) ASSERT_EQ(Run("shoot head"), "ok head");
+        ASSERT_TRUE(WaitFor(
+            [&](const Json& s) {
+                return Ready(s) && (hero().transform().position().x < 0) != heroLeft;
+            },
+            15));
+    }
 }
 
 TEST_F(Hazards, AGroundThatStartsAgainReArmsItsTurret) {
