@@ -52,7 +52,9 @@ class EnglishScreens : public fighttest::Driven {
             }
         EXPECT_GT(texts, 0) << where;
         Json tip = State()["tip"];
-        if (tip.is_string()) EXPECT_FALSE(HasChinese(tip)) << where << ": tip " << tip;
+        if (tip.is_string()) {
+            EXPECT_FALSE(HasChinese(tip)) << where << ": tip " << tip;
+        }
     }
 };
 
