@@ -21,7 +21,7 @@
 #include "game/data/EnumNames.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
-#include "game/screens/ingame/ScreenKit.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -35,11 +35,6 @@ namespace {
 
 // World units of a costume's look to canvas pixels.
 constexpr float kPixelsPerUnit = 100;
-
-void SetPair(const eng::Ref<eng::Text>& a, const eng::Ref<eng::Text>& b, const std::string& s) {
-    if (a) a->text = s;
-    if (b) b->text = s;
-}
 
 void SetText(const eng::Ref<eng::Text>& text, const std::string& s) {
     if (text) text->text = s;

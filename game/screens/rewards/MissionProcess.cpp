@@ -52,7 +52,7 @@ void MissionProcess::OnStart() {
         if (ButtonGet) ButtonGet->SetUpEvent([this] { EventButtonGet(); });
     }
     CanGetReward = false;
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     UiMission* screen = screen_.get();
     MissionData* mission = data ? MissionOf(*data, Index) : nullptr;
     const MissionDataDefault* table = data ? TableOf(*data, Index) : nullptr;
@@ -114,7 +114,7 @@ void MissionProcess::EventButtonGet() {
 }
 
 void MissionProcess::EventReward() {
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     MissionData* mission = data ? MissionOf(*data, Index) : nullptr;
     int active = MissionController::ActiveStep(Index);
     if (mission && active >= 0) {
@@ -134,7 +134,7 @@ bool MissionProcess::CheckNoti() const {
 }
 
 bool MissionProcess::CheckNoti(int index) {
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     MissionData* mission = data ? MissionOf(*data, index) : nullptr;
     const MissionDataDefault* table = data ? TableOf(*data, index) : nullptr;
     if (!mission || !table) return false;
