@@ -13,7 +13,7 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "
                    "Sky.json")
 CROSSING = 100.0  # seconds the sun or moon takes over the whole arc: about a run
 LEG = 0.1         # seconds per leg, the controller's own pace
-ARC = ((-4.8, 4.4), (0.0, 9.6), (4.8, 4.4))   # rise, top, set: inside the view
+ARC = ((-5.6, 2.6), (0.0, 5.6), (5.6, 2.6))   # rise, top, set: under the HUD's top texts
 
 
 def arc_point(t):
