@@ -8,6 +8,7 @@ units, with the resting camera at (0, 1.8): the view spans y -7.8 .. 11.4.
 import json
 import math
 import os
+import re
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "templates", "Sky",
                    "Sky.json")
@@ -62,9 +63,12 @@ def main():
                  {"type": "AirBallonEffect", "fields": {"Distance": 0.5, "TimeMove": 3}}]},
         ],
     }
+    text = json.dumps(sky, indent=1)
+    # One path point a line: a thousand of them would otherwise fill eight thousand lines.
+    text = re.sub(r'\{\s*"name": "(P\d+)",\s*"position": \[\s*([-\d.]+),\s*([-\d.]+)\s*\]\s*\}',
+                  r'{"name": "\1", "position": [\2, \3]}', text)
     with open(OUT, "w") as f:
-        json.dump(sky, f, indent=1)
-        f.write("\n")
+        f.write(text + "\n")
 
 
 if __name__ == "__main__":
