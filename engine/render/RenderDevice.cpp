@@ -9,6 +9,7 @@
 
 #include "engine/object/Scene.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OverlayPasses.h"
@@ -19,16 +20,28 @@
 
 namespace {
 
+// SDL_image brings TIFF, JPEG and WebP with it for the one call a screenshot makes, so it is
+// loaded on the first screenshot.
+decltype(&IMG_SavePNG_RW) PngWriter(std::string& error) {
+    static eng::SharedLibrary library("libSDL2_image-2.0.so.0");
+    static decltype(&IMG_SavePNG_RW) save = nullptr;
+    static bool bound = library.Bind(save, "IMG_SavePNG_RW");
+    if (!bound) error = library.error() + ": no screenshots";
+    return save;
+}
+
 // The file is closed by hand because a full disk shows only when the buffered bytes are
 // flushed; a failed write leaves no truncated picture behind.
 bool WritePng(SDL_Surface* shot, const std::string& path, std::string& error) {
+    auto savePng = PngWriter(error);
+    if (!savePng) return false;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "wb");
     if (!rw) {
         error = "cannot write " + path + ": " + SDL_GetError();
         return false;
     }
-    bool ok = IMG_SavePNG_RW(shot, rw, 0) == 0;
-    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+    bool ok = savePng(shot, rw, 0) == 0;
+    if (!ok) error = "cannot write " + path + ": " + SDL_GetError();
     if (SDL_RWclose(rw) != 0 && ok) {
         ok = false;
         error = "cannot write " + path + ": " + SDL_GetError();
