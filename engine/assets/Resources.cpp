@@ -177,11 +177,23 @@ std::shared_ptr<const Json> Resources::ReadJson(const fs::path& file) {
     if (auto it = s.files.find(key); it != s.files.end()) return it->second;
     std::ifstream in(file, std::ios::binary);
     if (!in) throw AssetError(file.string(), "", "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
+    // Read whole and parsed from memory: a stream copy and the parser's stream adapter cost
+    // more than the parse on the ~300 files a start reads.
+    std::string text;
+    std::error_code ec;
+    if (uintmax_t size = fs::file_size(file, ec); !ec) {
+        text.resize(size_t(size));
+        in.read(text.data(), std::streamsize(text.size()));
+        text.resize(size_t(in.gcount()));
+    } else {
+        std::stringstream whole;
+        whole << in.rdbuf();
+        text = whole.str();
+    }
+    if (in.bad()) throw AssetError(file.string(), "", "cannot read the file");
     auto json = std::make_shared<Json>();
     try {
-        *json = Json::parse(text.str());
+        *json = Json::parse(text.data(), text.data() + text.size());
     } catch (const Json::parse_error& e) {
         throw AssetError(file.string(), "", "malformed JSON: " + detail::PlainJsonError(e.what()));
     }

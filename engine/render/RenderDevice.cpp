@@ -9,6 +9,7 @@
 
 #include "engine/object/Scene.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/SharedLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
@@ -197,7 +198,9 @@ class SdlRenderer : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height) {
+namespace {
+
+std::unique_ptr<Renderer> CreateSurfaceRenderer(int width, int height) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
@@ -207,6 +210,46 @@ std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height) {
         return nullptr;
     }
     return std::make_unique<SdlRenderer>(renderer, surface, nullptr);
+}
+
+// Most headless runs never draw: the 1080 x 1920 surface (8 MB) and its software renderer are
+// made by the first call that needs pixels.
+class DeferredSurfaceRenderer : public Renderer {
+  public:
+    DeferredSurfaceRenderer(int width, int height) : width_(width), height_(height) {}
+
+    void Render(Scene& scene) override {
+        if (Renderer* r = Made()) r->Render(scene);
+    }
+    bool SavePng(const std::string& path, std::string& error) override {
+        if (Renderer* r = Made()) return r->SavePng(path, error);
+        error = std::string("no headless renderer: ") + SDL_GetError();
+        return false;
+    }
+    Pixel ReadPixel(int x, int y) override { return made_ ? made_->ReadPixel(x, y) : Pixel{}; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+
+  private:
+    Renderer* Made() {
+        if (!made_ && !failed_) {
+            made_ = CreateSurfaceRenderer(width_, height_);
+            failed_ = !made_;
+            if (failed_) Log::Warn("no headless renderer: screenshots will fail");
+        }
+        return made_.get();
+    }
+
+    int width_, height_;
+    std::unique_ptr<Renderer> made_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    return std::make_unique<DeferredSurfaceRenderer>(width, height);
 }
 
 std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {
