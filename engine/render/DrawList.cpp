@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteCache.h"
+#include "engine/render/SurfaceTriangles.h"
 #include "engine/render/Tessellate.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/VectorSprite.h"
@@ -560,6 +561,14 @@ void DrawList::Flush() {
                                       c.flip);
             }
             continue;
+        }
+        if (!b.texture && surface_) {
+            // What SDL has queued lands first, then these triangles over it.
+            SDL_RenderFlush(renderer_);
+            SDL_Rect r{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
+            std::span<const SDL_Vertex> v(vertices_.data() + b.vertexStart, size_t(b.vertexCount));
+            std::span<const int> idx(indices_.data() + b.indexStart, size_t(b.indexCount));
+            if (FillTriangles(surface_, b.clip.none ? nullptr : &r, v, idx)) continue;
         }
         if (!b.texture) {
             SDL_SetRenderDrawBlendMode(renderer_,

@@ -70,6 +70,7 @@ class SdlRenderer : public Renderer {
           sprites_(renderer),
           list_(renderer, &text_, &sprites_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        list_.SetTargetSurface(surface_);
     }
     ~SdlRenderer() override {
         text_.Clear();
