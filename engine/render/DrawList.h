@@ -149,6 +149,7 @@ class DrawList {
     Mesh StartScratch();
     void SlicedSprite(const VectorSprite& sprite, const Rect& dst, Color tint);
     bool CachedSprite(const VectorSprite& sprite, const Affine2& spriteToDraw, Color tint);
+    bool OutsideClip(const VectorSprite& sprite, const Affine2& full) const;
     bool CachedSlices(const VectorSprite& sprite, const Rect& dst, Color tint);
     bool ClippedAway() const;
     bool FilledRect(std::span<const DrawVertex> vertices, std::span<const int> indices,
