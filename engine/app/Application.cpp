@@ -1,7 +1,6 @@
 #include "engine/app/Application.h"
 
 #include <SDL.h>
-#include <malloc.h>
 #include <unistd.h>
 
 #include <ext/stdio_filebuf.h>
@@ -158,10 +157,6 @@ int Application::Main(int argc, char** argv, const std::function<void(Applicatio
         return 2;
     }
     if (options->help) options->dataDir.clear();  // --help touches nothing on disk
-    // Surfaces and textures come and go by the megabyte (rasterised sprites, texts, scratch
-    // surfaces). glibc would raise its mapping threshold to the largest block freed and serve
-    // the next ones from the heap, which it never gives back; a fixed threshold returns them.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     int code = 1;
     // Before anything is opened: a signal from here on still ends in the quit save.
     QuitSignals::Install(options->headless && options->script == "-");
