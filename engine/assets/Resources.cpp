@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/assets/JsonPrefetch.h"
 #include "engine/assets/TreeLoader.h"
 #include "engine/object/Scene.h"
 
@@ -33,6 +34,7 @@ struct State {
     // Templates being built, innermost last: a template may refer to itself or to one that
     // refers back to it; such a reference gets the root under construction.
     std::vector<std::pair<std::string, LoadContext*>> building;
+    JsonPrefetch prefetch;
 
     const Template* Find(std::string_view path) const {
         for (const Template& t : templates)
@@ -175,27 +177,10 @@ std::shared_ptr<const Json> Resources::ReadJson(const fs::path& file) {
     State& s = S();
     std::string key = file.lexically_normal().string();
     if (auto it = s.files.find(key); it != s.files.end()) return it->second;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError(file.string(), "", "cannot read the file");
-    // Read whole and parsed from memory: a stream copy and the parser's stream adapter cost
-    // more than the parse on the ~300 files a start reads.
-    std::string text;
-    std::error_code ec;
-    if (uintmax_t size = fs::file_size(file, ec); !ec) {
-        text.resize(size_t(size));
-        in.read(text.data(), std::streamsize(text.size()));
-        text.resize(size_t(in.gcount()));
-    } else {
-        std::stringstream whole;
-        whole << in.rdbuf();
-        text = whole.str();
-    }
-    if (in.bad()) throw AssetError(file.string(), "", "cannot read the file");
-    auto json = std::make_shared<Json>();
-    try {
-        *json = Json::parse(text.data(), text.data() + text.size());
-    } catch (const Json::parse_error& e) {
-        throw AssetError(file.string(), "", "malformed JSON: " + detail::PlainJsonError(e.what()));
+    std::shared_ptr<const Json> json = s.prefetch.Take(key);
+    if (!json) {
+        json = ParseJsonFile(file);
+        s.prefetch.QueueNamedIn(*json, Root() / "templates");
     }
     s.files.emplace(key, json);
     return json;
@@ -358,6 +343,7 @@ void Resources::Clear() {
     s.hidden = nullptr;
     s.templateScene.reset();
     s.files.clear();
+    s.prefetch.Reset();
 }
 
 }  // namespace eng
