@@ -21,19 +21,19 @@
 #include "game/core/GunController.h"
 #include "game/core/InputFilter.h"
 #include "game/core/SoundController.h"
-#include "game/screens/Register.h"
 #include "game/data/DataCommands.h"
 #include "game/data/DataComponents.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
 #include "game/dev/FixtureScene.h"
+#include "game/dev/SdkTestComponents.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/FirebaseLog.h"
 #include "game/platform/PlatformCommands.h"
 #include "game/platform/PlatformComponents.h"
-#include "game/screens/RunScreensLink.h"
 #include "game/screens/Register.h"
+#include "game/screens/RunScreensLink.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/map/ChapterAnimation.h"
@@ -55,6 +55,22 @@ namespace {
 // button of the play screen and of the home screen's buttons.
 constexpr eng::Vec2 kPlayFieldTap{540, 1000};
 
+// The persistent objects, made once: the game manager and the record's keepers survive every
+// scene load, so a second load of the game scene finds them in place.
+void EnsurePersistentObjects(eng::Scene& scene) {
+    if (GameManager::Instance && DataManager::Instance) return;
+    PersistenceObjects made = CreatePersistenceObjects(scene);
+    AttachAdsController(*made.gameManager);
+    // A save that cannot reach storage is told to the player in the toast.
+    made.dataManager->OnSaveFailed = [] {
+        if (UiTipsController* tips = UiTipsController::Instance)
+            tips->ShowTextTips(eng::TextTable::Get("Save.Failed"));
+    };
+    scene.DontDestroyOnLoad(&made.dataManager->gameObject());
+}
+
+// The conductor's scene fields reach into every floor, the screens included, so they are bound
+// here rather than in core.
 void RegisterConductor() {
     using G = GamePlayController;
     eng::RegisterComponent<G>("GamePlayController")
@@ -96,160 +112,6 @@ void RegisterConductor() {
         .Field("ColorGroundTreeNight", &G::ColorGroundTreeNight);
 }
 
-void RegisterInput() {
-    eng::RegisterComponent<InputFilter>("InputFilter");
-    eng::RegisterComponent<TouchArea>("TouchArea");
-    eng::RegisterComponent<CameraController>("CameraController")
-        .Field("Follow", &CameraController::Follow)
-        .Field("target", &CameraController::target);
-}
-
-void RegisterScreens() {
-    using U = UiController;
-    eng::RegisterComponent<U>("UiController")
-        .Field("ButtonCostume", &U::ButtonCostume)
-        .Field("ButtonGunStore", &U::ButtonGunStore)
-        .Field("ButtonStore", &U::ButtonStore)
-        .Field("ButtonSlot", &U::ButtonSlot)
-        .Field("ButtonEndless", &U::ButtonEndless)
-        .Field("ButtonDaily", &U::ButtonDaily)
-        .Field("ButtonPackDaily", &U::ButtonPackDaily)
-        .Field("ButtonVipUser", &U::ButtonVipUser)
-        .Field("ButtonRate", &U::ButtonRate)
-        .Field("ButtonMission", &U::ButtonMission)
-        .Field("ButtonAddCoin", &U::ButtonAddCoin)
-        .Field("TextDailyShadow", &U::TextDailyShadow)
-        .Field("TextDaily", &U::TextDaily)
-        .Field("ButtonStart", &U::ButtonStart)
-        .Field("ButtonSetting", &U::ButtonSetting)
-        .Field("TextLevel", &U::TextLevel)
-        .Field("TextLevelShadow", &U::TextLevelShadow)
-        .Field("TextNumberLevel", &U::TextNumberLevel)
-        .Field("TextNumberLevelShadow", &U::TextNumberLevelShadow)
-        .Field("TextBestScore", &U::TextBestScore)
-        .Field("TextBestScroeShadow", &U::TextBestScroeShadow)
-        .Field("TextCoin", &U::TextCoin)
-        .Field("TextCoinShadow", &U::TextCoinShadow)
-        .Field("ImageCoin", &U::ImageCoin)
-        .Field("TextChapterShadow", &U::TextChapterShadow)
-        .Field("TextChapter", &U::TextChapter)
-        .Field("TextChapterProcessShadow", &U::TextChapterProcessShadow)
-        .Field("TextChapterProcess", &U::TextChapterProcess)
-        .Field("ImageChapterProcess", &U::ImageChapterProcess)
-        .Field("UIGunStore", &U::UIGunStore)
-        .Field("UiHeartBar", &U::UiHeartBar)
-        .Field("UiExit", &U::UiExit)
-        .Field("UiSetting", &U::UiSetting)
-        .Field("UiEndGame", &U::UiEndGame)
-        .Field("UiCostume", &U::UiCostume)
-        .Field("UiStore", &U::UiStore)
-        .Field("UiSpine", &U::UiSpine)
-        .Field("UIDailyReward", &U::UIDailyReward)
-        .Field("UiRevival", &U::UiRevival)
-        .Field("UiEnless", &U::UiEnless)
-        .Field("UiNotification", &U::UiNotification)
-        .Field("UiLevelUnlock", &U::UiLevelUnlock)
-        .Field("UiUnlockGun", &U::UiUnlockGun)
-        .Field("UiMap", &U::UiMap)
-        .Field("UiTutorial", &U::UiTutorial)
-        .Field("UiPackDaily", &U::UiPackDaily)
-        .Field("UiNotEnoughtBullet", &U::UiNotEnoughtBullet)
-        .Field("UiRate", &U::UiRate)
-        .Field("UiMission", &U::UiMission)
-        .Field("CanvasUiHome", &U::CanvasUiHome)
-        .Field("CanvasUiEffectload", &U::CanvasUiEffectload)
-        .Field("CanvasFading", &U::CanvasFading)
-        .Field("ImageFading", &U::ImageFading)
-        .Field("ChapterPager", &U::ChapterPager)
-        .Field("ImageMaskLock", &U::ImageMaskLock)
-        .Field("IconLock", &U::IconLock)
-        .Field("notificationEffectButonSpine", &U::notificationEffectButonSpine)
-        .Field("notificationEffectButonSetting", &U::notificationEffectButonSetting)
-        .Field("NotificationButtonPackDaily", &U::NotificationButtonPackDaily)
-        .Field("NotificationButtonVipUser", &U::NotificationButtonVipUser)
-        .Field("NotiButtonGun", &U::NotiButtonGun)
-        .Field("NotiButtonOutFits", &U::NotiButtonOutFits)
-        .Field("NotiButtonShop", &U::NotiButtonShop)
-        .Field("NotiButtonAddCoin", &U::NotiButtonAddCoin)
-        .Field("NotificationMission", &U::NotificationMission)
-        .Field("ListChapterAnimation", &U::ListChapterAnimation)
-        .Field("CloudLoop1", &U::CloudLoop1)
-        .Field("CloudLoop2", &U::CloudLoop2)
-        .Field("CloudLoop3", &U::CloudLoop3)
-        .Field("Uibackground", &U::Uibackground)
-        .Field("parentSkin", &U::parentSkin)
-        .Field("Captions", &U::Captions)
-        .Field("ListParentChapter", &U::ListParentChapter);
-    eng::RegisterComponent<UiBase>("UiBase")
-        .Field("ButtonClose", &UiBase::ButtonClose)
-        .Field("UiCanvans", &UiBase::UiCanvans);
-    eng::RegisterComponent<UiButton>("UiButton")
-        .Field("Button", &UiButton::Button)
-        .Field("ListEffect", &UiButton::ListEffect)
-        .Field("Delay", &UiButton::Delay)
-        .Field("ImageButton", &UiButton::ImageButton)
-        .Field("On", &UiButton::On)
-        .Field("Off", &UiButton::Off);
-    eng::RegisterComponent<TextTabToStart>("TextTabToStart")
-        .Field("TextTabToStartShadow", &TextTabToStart::TextTabToStartShadow)
-        .Field("TexttabToStart", &TextTabToStart::TexttabToStart);
-    eng::RegisterComponent<UiTutorial>("UiTutorial");
-}
-
-void RegisterSound() {
-    using S = SoundController;
-    eng::RegisterComponent<S>("SoundController")
-        .Field("GameSound", &S::GameSound)
-        .Field("GameMusic", &S::GameMusic)
-        .Field("Effect", &S::Effect)
-        .Field("CoinEffect", &S::CoinEffect)
-        .Field("GroundEffect", &S::GroundEffect)
-        .Field("Enemy", &S::Enemy)
-        .Field("GunPlayer", &S::GunPlayer)
-        .Field("HeadShotEnemy", &S::HeadShotEnemy)
-        .Field("BossAudio", &S::BossAudio)
-        .Field("AudioDie", &S::AudioDie)
-        .Field("AudioBullet", &S::AudioBullet)
-        .Field("AudioWin", &S::AudioWin)
-        .Field("AudioLamp", &S::AudioLamp)
-        .Field("AudioSpine", &S::AudioSpine)
-        .Field("AudioGunUi", &S::AudioGunUi)
-        .Field("MusicBackground", &S::MusicBackground)
-        .Field("UiClick", &S::UiClick)
-        .Field("GunShoot", &S::GunShoot)
-        .Field("Grounding", &S::Grounding)
-        .Field("CoinDrop", &S::CoinDrop)
-        .Field("GunReload", &S::GunReload)
-        .Field("Headshot", &S::Headshot)
-        .Field("BossFight", &S::BossFight)
-        .Field("EnemyDie", &S::EnemyDie)
-        .Field("GroundEffectshot", &S::GroundEffectshot)
-        .Field("Hit", &S::Hit)
-        .Field("Lamp", &S::Lamp)
-        .Field("UpgradeSucsset", &S::UpgradeSucsset)
-        .Field("Ding", &S::Ding)
-        .Field("Win", &S::Win)
-        .Field("MusicGame", &S::MusicGame)
-        .Field("CarSource", &S::CarSource)
-        .Field("CarEngineSource", &S::CarEngineSource)
-        .Field("CarClip", &S::CarClip)
-        .Field("CarEngine", &S::CarEngine);
-}
-
-// The persistent objects, made once: the game manager and the record's keepers survive every
-// scene load, so a second load of the game scene finds them in place.
-void EnsurePersistentObjects(eng::Scene& scene) {
-    if (GameManager::Instance && DataManager::Instance) return;
-    PersistenceObjects made = CreatePersistenceObjects(scene);
-    AttachAdsController(*made.gameManager);
-    // A save that cannot reach storage is told to the player in the toast.
-    made.dataManager->OnSaveFailed = [] {
-        if (UiTipsController* tips = UiTipsController::Instance)
-            tips->ShowTextTips(eng::TextTable::Get("Save.Failed"));
-    };
-    scene.DontDestroyOnLoad(&made.dataManager->gameObject());
-}
-
 }  // namespace
 
 void ConnectFloors() {
@@ -259,30 +121,20 @@ void ConnectFloors() {
 
 void RegisterFightComponents() {
     RegisterConductor();
-    RegisterInput();
-    RegisterScreens();
-    RegisterSound();
-    // The cloud layers have no scene data of their own yet; their owner's registration (called
-    // later) replaces these.
-    eng::RegisterComponent<Clowds>("Clowds");
-    eng::RegisterComponent<CloudLoop>("CloudLoop");
+    RegisterRunControllers();
+    RegisterNavigation();
 }
 
 void RegisterGame(eng::Application& app) {
     ConnectFloors();
+    // Each floor's components, bottom to top.
     RegisterDataComponents();
     RegisterPlatformComponents();
-    RegisterTips();
     RegisterWorldEffects();
-    RegisterCoin();
-    RegisterDamageText();
-    RegisterFightComponents();
     RegisterCoreComponents();
-    RegisterWorldComponents();
-    RegisterHudComponents();
-    RegisterRewardsComponents();
-    RegisterFrontDoorComponents();
-    RegisterShopComponents();
+    RegisterScreenComponents();
+    RegisterSdkTestComponents();
+    RegisterConductor();
 
     eng::Resources::SetScene(&app.scene());
     RegisterStartup(app);

@@ -34,6 +34,7 @@ def map_count(root):
 def ready(state):
     enemy, inp = state.get("enemy"), state.get("input") or {}
     return (state.get("GameState") == "Running" and inp.get("Zoom") and inp.get("CanShoot")
+            and "UiEnless" not in (state.get("screens") or [])
             and enemy is not None and enemy["Hp"] > 0 and enemy["DieState"] != "Died")
 
 
@@ -42,6 +43,8 @@ def wait_until(s, test, seconds):
         st = s.state()
         if test(st):
             return st
+        if "UiEnless" in (st.get("screens") or []):
+            s.send("click ButtonItem1")  # an endless boss's item picker: take the first offer
         if st.get("GameState") in ("EndGame", "Idle") and st.get("hero", {}).get("Hp", 1) <= 0:
             return None
         s.send("wait 0.25")

@@ -94,6 +94,7 @@ class Run:
         self.weights = [self.rng.uniform(0.5, 3), self.rng.uniform(0, 1), self.rng.uniform(0, 0.6)]
         self.leave_after = self.rng.randint(1, 12) if self.rng.random() < 0.1 else None
         self.pending = None  # (aim, enemy hp, CountEnemy, Bosslife) of a shot not yet seen land
+        self.revive = self.rng.random() < 0.3  # takes the revival offer's video, or declines it
         self.last = None  # the last state read
 
     def commands(self):
@@ -124,6 +125,9 @@ class Run:
         if not at_home(start):
             raise RunFailed("not at home before the run: %s" % start["GameState"])
         t0 = start["frame"]
+        # The interstitial and large native placeholders would cover the after-fight screens.
+        self.ok("sdk inter off")
+        self.ok("sdk native off")
         self.ok("start " + self.result["mode"])
         self.ok("wait 1.5")  # the hero lands on the first ground
         self.ok("tap")  # the first tap starts the run
@@ -131,6 +135,10 @@ class Run:
         progress, since = None, t0
         while True:
             state = self.s.state()
+            if self.after_fight(state):
+                if game_seconds(state, since) > self.bound:
+                    raise RunFailed("stuck on %s" % brief(state)["screens"])
+                continue
             self.note(state)
             if self.result["endgame"] or at_home(state):
                 break
@@ -202,11 +210,35 @@ class Run:
             self.result["no_damage"][aim] += 1
             self.pending = None
 
+    def after_fight(self, state):
+        """Answers a screen that comes up after a fight: the revival offer (the run's dice
+        revive or decline), the gun suggestion (declined), the endless item picker (one of its
+        three offers) and the level's unlock reward (sometimes taken, then closed). True, after
+        a poll, while one is up; a button not yet shown or still covered is pressed again at
+        the next look."""
+        screens = state["screens"]
+        if "UiRevival" in screens:
+            self.s.send("click " + ("ButtonRevival" if self.revive else "ButtonNoThanks"))
+        elif "UiEnless" in screens:
+            self.s.send("click ButtonItem%d" % self.rng.randint(1, 3))
+        elif "UiNotEnoughtBullet" in screens:
+            self.s.send("click ButtonBack")  # the gun suggestion after a declined revival
+        elif "UiLevelUnlock" in screens:
+            if self.rng.random() < 0.5:
+                self.s.send("click ButtonUnlock")
+            self.s.send("click ButonClose")
+        else:
+            return False
+        self.ok(POLL)
+        return True
+
     def leave(self):
         # The HUD's home button fades the screen out, then goes home; the fight may be mid-move
         # (the button hidden), so a press that finds no visible button is tried again later.
         # Once the end screen is up, its own home button leads home (its ads closed first).
         for _ in range(40):
+            if self.after_fight(self.s.state()):
+                continue
             button = HOME_BUTTON
             if "UiEndGame" in (self.s.state().get("screens") or []):
                 for closer in ("CloseBigNative", "CloseInter"):
@@ -222,13 +254,18 @@ class Run:
         raise RunFailed("the home button never took a press: %s" % answer)
 
     def back_home(self, t0):
-        for _ in range(int(30 * 4)):
+        for poll in range(int(30 * 4)):
             state = self.s.state()
+            if self.after_fight(state):
+                continue
             self.note(state)
             # A press on the HUD's home button just before the end screen came up goes
             # unheard (the screen's own transition runs); the end screen's button then leads home.
+            # A press that another after-fight screen took the place of is made again.
             if "UiEndGame" in (state.get("screens") or []) and not at_home(state):
                 self.leave()
+            elif not at_home(state) and poll % 8 == 7:
+                self.s.send("click " + HOME_BUTTON)
             if at_home(state):
                 self.result["seconds"] = round(game_seconds(state, t0), 1)
                 if self.result["outcome"] is None:

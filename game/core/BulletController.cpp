@@ -29,17 +29,13 @@ namespace {
 
 using eng::tween::Ease;
 
-GamePlayController& Gp() {
-    return *GamePlayController::Instance;
-}
-
 GunController* HeroGun() {
-    auto* hero = Gp().PlayerController.get();
+    auto* hero = Gp()->PlayerController.get();
     return hero ? hero->Gun.get() : nullptr;
 }
 
 EnemyController* HeroEnemy() {
-    auto* hero = Gp().PlayerController.get();
+    auto* hero = Gp()->PlayerController.get();
     return hero ? hero->Enemy.get() : nullptr;
 }
 
@@ -58,7 +54,7 @@ void BulletController::Launch(int damage, BulletType type, int totalBullet,
     }
     Damage = damage;
     Type = type;
-    if (totalBullet >= Gp().TotalBullet) Gp().TotalBullet = totalBullet;
+    if (totalBullet >= Gp()->TotalBullet) Gp()->TotalBullet = totalBullet;
     // A bullet relaunched inside its shrink starts from rest, not from the shrink's last frame.
     eng::tween::Kill(&transform());
     State = BulletState::None;
@@ -77,7 +73,7 @@ void BulletController::Onstart(int damage, BulletType type, int totalBullet,
     if (type == BulletType::EnemyBullet) {
         if (EnemyController* enemy = HeroEnemy(); enemy && enemy->Gun) enemy->Gun->CheckBullet();
     } else if (type == BulletType::PlayerBullet) {
-        Gp().BulletMission += 1;
+        Gp()->BulletMission += 1;
         if (GunController* gun = HeroGun()) gun->CheckBullet();
     }
 }
@@ -95,12 +91,12 @@ void BulletController::OnCollisionEnter2D(const eng::Collision2D& collision) {
         gameObject().SetActive(false);
         State = BulletState::Attacked;
         Polling();
-        if (auto* hero = Gp().PlayerController.get()) hero->TakeDamage(Damage);
+        if (auto* hero = Gp()->PlayerController.get()) hero->TakeDamage(Damage);
         RunScreens::Get().PlayerTakeDamge(here, Damage);
     } else if (Type == BulletType::PlayerBullet && State == BulletState::None) {
         State = BulletState::Attacked;
         const std::string& tag = collision.gameObject ? collision.gameObject->tag : std::string();
-        auto& gp = Gp();
+        auto& gp = *Gp();
         if (GunController* gun = HeroGun()) gun->LastVolley.Count(tag);
         if (tag == Constants::Tag_Wall) {
             BulletTagetToWall();
@@ -148,7 +144,7 @@ void BulletController::OnCollisionEnter2D(const eng::Collision2D& collision) {
 }
 
 void BulletController::Takedame(BulletTarget bulletTarget) {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     GunController* gun = HeroGun();
     EnemyController* enemy = HeroEnemy();
     eng::Vec3 here = transform().position();
@@ -193,14 +189,14 @@ void BulletController::Takedame(BulletTarget bulletTarget) {
 void BulletController::BulletTagetToWall() {
     GunController* gun = HeroGun();
     if (gun) gun->OutCamera = true;
-    Gp().ResetHeadShoot(transform().position());
+    Gp()->ResetHeadShoot(transform().position());
     // A spray's stray pellet reaching the wall is no miss when others of the volley hit the enemy.
     if (gun && (gun->Enemytarget || gun->EnemyHeadTarget)) return;
     RunScreens::Get().BulletMissEffect();
 }
 
 void BulletController::CheckBulletComplete() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.GroundEnemy) gp.GroundEnemy->StopAllTween();
     GunController* gun = HeroGun();
     if (gun) {

@@ -1,14 +1,19 @@
 // The hero, the gun and the bullets in the component registry, with the fields their templates
 // set.
 #include "engine/assets/FieldBinding.h"
+#include "engine/audio/AudioClipField.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "game/core/BulletController.h"
 #include "game/core/GunController.h"
+#include "game/core/InputFilter.h"
 #include "game/core/PlayerController.h"
 #include "game/core/Register.h"
+#include "game/core/SoundController.h"
 
 namespace game {
 
@@ -41,9 +46,57 @@ void RegisterBullet(const char* type) {
         .Field("Trai", &T::Trai);
 }
 
+void RegisterInput() {
+    eng::RegisterComponent<InputFilter>("InputFilter");
+    eng::RegisterComponent<TouchArea>("TouchArea");
+    eng::RegisterComponent<CameraController>("CameraController")
+        .Field("Follow", &CameraController::Follow)
+        .Field("target", &CameraController::target);
+}
+
+void RegisterSound() {
+    using S = SoundController;
+    eng::RegisterComponent<S>("SoundController")
+        .Field("GameSound", &S::GameSound)
+        .Field("GameMusic", &S::GameMusic)
+        .Field("Effect", &S::Effect)
+        .Field("CoinEffect", &S::CoinEffect)
+        .Field("GroundEffect", &S::GroundEffect)
+        .Field("Enemy", &S::Enemy)
+        .Field("GunPlayer", &S::GunPlayer)
+        .Field("HeadShotEnemy", &S::HeadShotEnemy)
+        .Field("BossAudio", &S::BossAudio)
+        .Field("AudioDie", &S::AudioDie)
+        .Field("AudioBullet", &S::AudioBullet)
+        .Field("AudioWin", &S::AudioWin)
+        .Field("AudioLamp", &S::AudioLamp)
+        .Field("AudioSpine", &S::AudioSpine)
+        .Field("AudioGunUi", &S::AudioGunUi)
+        .Field("MusicBackground", &S::MusicBackground)
+        .Field("UiClick", &S::UiClick)
+        .Field("GunShoot", &S::GunShoot)
+        .Field("Grounding", &S::Grounding)
+        .Field("CoinDrop", &S::CoinDrop)
+        .Field("GunReload", &S::GunReload)
+        .Field("Headshot", &S::Headshot)
+        .Field("BossFight", &S::BossFight)
+        .Field("EnemyDie", &S::EnemyDie)
+        .Field("GroundEffectshot", &S::GroundEffectshot)
+        .Field("Hit", &S::Hit)
+        .Field("Lamp", &S::Lamp)
+        .Field("UpgradeSucsset", &S::UpgradeSucsset)
+        .Field("Ding", &S::Ding)
+        .Field("Win", &S::Win)
+        .Field("MusicGame", &S::MusicGame)
+        .Field("CarSource", &S::CarSource)
+        .Field("CarEngineSource", &S::CarEngineSource)
+        .Field("CarClip", &S::CarClip)
+        .Field("CarEngine", &S::CarEngine);
+}
+
 }  // namespace
 
-void RegisterCoreComponents() {
+void RegisterHeroComponents() {
     eng::RegisterComponent<PlayerController>("PlayerController")
         .Field("FaceDirection", &PlayerController::FaceDirection)
         .Field("ScaleFoolowScreen", &PlayerController::ScaleFoolowScreen)
@@ -58,6 +111,19 @@ void RegisterCoreComponents() {
     RegisterBullet<BulletController>("BulletController");
     RegisterBullet<Bullet>("Bullet");
     eng::RegisterComponent<BulletPlus>("BulletPlus").Field("Light", &BulletPlus::Light);
+}
+
+void RegisterRunControllers() {
+    RegisterInput();
+    RegisterSound();
+}
+
+void RegisterCoreComponents() {
+    RegisterRunControllers();
+    RegisterHeroComponents();
+    RegisterGroundComponents();
+    RegisterCoin();
+    RegisterDamageText();
 }
 
 }  // namespace game

@@ -32,10 +32,6 @@ namespace {
 
 constexpr float kRadToDeg = 57.29578f;
 
-GamePlayController* Gp() {
-    return GamePlayController::Instance;
-}
-
 // The level row `number` - 1, kept inside the table so a counter past its end reads the last row.
 const LevelDataDefault* LevelRow(int number) {
     GamePlayController* gp = Gp();

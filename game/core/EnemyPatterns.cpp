@@ -19,9 +19,6 @@ using eng::tween::Ease;
 
 namespace {
 
-GamePlayController* Gp() {
-    return GamePlayController::Instance;
-}
 Ground* EnemyGround() {
     return Gp() ? Gp()->GroundEnemy.get() : nullptr;
 }

@@ -32,12 +32,8 @@ using eng::Driver;
 constexpr int kLevelsPerChapter = 16;
 constexpr int kLastMap = 64;
 
-GamePlayController* Play() {
-    return GamePlayController::Instance;
-}
-
 std::string StartCommand(eng::Application& app, const eng::DriverArgs& args) {
-    GamePlayController* play = Play();
+    GamePlayController* play = Gp();
     if (!play || !RunScreens::Get().Loaded()) return Driver::Error("the game scene is not loaded");
     bool level = args.size() == 2 && args[0] == "level";
     bool endless = args.size() == 1 && args[0] == "endless";
@@ -84,13 +80,13 @@ std::string ShootCommand(eng::Application& app, const eng::DriverArgs& args) {
     if (args.size() == 2 &&
         (!Driver::ParseFloat(args[1], seconds) || seconds <= 0 || seconds > 600))
         return Driver::Error("SECONDS is a number of seconds above 0, at most 600");
-    if (!Play()) return Driver::Error("the game scene is not loaded");
+    if (!Gp()) return Driver::Error("the game scene is not loaded");
     if (app.paused()) return Driver::Error("the application is paused (resume first)");
 
     int64_t frames = int64_t(std::ceil(seconds / eng::Application::kFrameTime));
-    ShotAim aim(*Play());
+    ShotAim aim(*Gp());
     for (int64_t i = 0; i <= frames && !app.quitting(); ++i) {
-        GamePlayController* play = Play();
+        GamePlayController* play = Gp();
         if (!play) return Driver::Error("the game scene went away");
         aim.Observe();
         if (ReadyToFire(*play) && aim.Gives(want)) {
@@ -190,7 +186,7 @@ Json Screens(eng::Scene& scene) {
 }
 
 void AddState(eng::Application& app, Json& state) {
-    if (GamePlayController* play = Play()) {
+    if (GamePlayController* play = Gp()) {
         GamePlayController& p = *play;
         state["GameState"] = EnumName(p.GameState);
         state["GameMode"] = EnumName(p.GameMode);

@@ -21,6 +21,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
+#include "game/data/SceneSingleton.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/world/EffectController.h"
 #include "game/world/Scenery.h"
@@ -47,11 +48,7 @@ eng::Vec3 CameraOver(const Ground& ground) {
 }  // namespace
 
 void GamePlayController::Awake() {
-    if (Instance && Instance != this) {
-        gameObject().scene().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance(*this)) return;
     // The record's keepers live with the persistent objects, not in the game scene's file.
     if (!DataManager) DataManager = DataManager::Instance;
     if (!MissionController && DataManager)
@@ -74,7 +71,7 @@ void GamePlayController::Start() {
 }
 
 void GamePlayController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(*this);
 }
 
 void GamePlayController::PlaceEdgeWalls() {
@@ -145,6 +142,7 @@ void GamePlayController::OnPooling(bool polling) {
             GroundMission = PlayGameMission = 0;
 
         RunScreens::Get().HudOnPooling();
+        RunScreens::Get().ResetRunScreens();
         MineSDKManager::Instance().HidenBanner();
         if (InputFilter) InputFilter->OnPooling();
         if (EffectController) EffectController->OnPolling();
@@ -480,11 +478,6 @@ void GamePlayController::CountTime() {
     mySequence =
         NewSequence(&gameObject()).AppendInterval(1).AppendCallback([this] { CountTime(); });
     RunScreens::Get().EventUiShoot();
-}
-
-void GamePlayController::RefeshSpawEnemy() {
-    OnStart = false;
-    CountEnemy += 1;
 }
 
 }  // namespace game

@@ -148,7 +148,6 @@ class GamePlayController : public eng::Component {
     void BulletShakeCamera();
     void RanomColor();
     void CountTime();
-    void RefeshSpawEnemy();
 
   private:
     void PlaceEdgeWalls();
@@ -161,5 +160,10 @@ class GamePlayController : public eng::Component {
     void CameraToGround(Ground& ground, float zoomOut, float zoomOutTime, float travelTime,
                         float zoomInTime, std::function<void()> done);
 };
+
+// The hub's one lookup: the conductor of the game scene, null outside one.
+inline GamePlayController* Gp() {
+    return GamePlayController::Instance;
+}
 
 }  // namespace game

@@ -19,10 +19,6 @@ namespace game {
 
 namespace {
 
-GamePlayController* Play() {
-    return GamePlayController::Instance;
-}
-
 // A faulty template is reported once, when it is first placed; the run goes on with it, its
 // pattern finding nothing to do where a list is empty.
 void ReportOnce(const eng::GameObject& map) {
@@ -42,7 +38,7 @@ void Ground::SetUp() {
 }
 
 void Ground::OnStart() {
-    GamePlayController* play = Play();
+    GamePlayController* play = Gp();
     SetUp();
     OnPolling();
     if (play) play->ListGround.push_back(this);
@@ -102,7 +98,7 @@ void Ground::Despaw() {
 
 void GroundController::Onstart() {
     Spaw(GroundDirection::Left, GroundType::Player, Posbegin ? Posbegin->position() : eng::Vec3{});
-    GamePlayController* play = Play();
+    GamePlayController* play = Gp();
     if (play && play->PlayerController) {
         play->PlayerController->LoadSkillAndGun();
         play->PlayerController->OnStart(false);
@@ -110,7 +106,7 @@ void GroundController::Onstart() {
 }
 
 void GroundController::SpawGround() {
-    GamePlayController* play = Play();
+    GamePlayController* play = Gp();
     bool heroRight =
         play && play->GroundPlayer && play->GroundPlayer->Direction == GroundDirection::Right;
     if (heroRight)
@@ -121,7 +117,7 @@ void GroundController::SpawGround() {
 }
 
 void GroundController::Spaw(GroundDirection direction, GroundType type, eng::Vec3 pos) {
-    GamePlayController* play = Play();
+    GamePlayController* play = Gp();
     if (!play || play->GameState != GameState::Running) return;
     play->LoadMapEndLess();
     eng::GameObject* map = play->Map.get();

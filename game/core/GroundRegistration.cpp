@@ -23,7 +23,7 @@ void RegisterEnemy(const char* type) {
 
 }  // namespace
 
-void RegisterWorldComponents() {
+void RegisterGroundComponents() {
     RegisterEnumNames();  // templates write AiType, Type and BossGun by name
     eng::RegisterComponent<Ground>("Ground")
         .Field("AiType", &Ground::AiType)

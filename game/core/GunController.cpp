@@ -32,13 +32,9 @@ using eng::tween::Ease;
 constexpr float kAimLength = 18;
 constexpr float kAimWidth = 0.05f;
 
-GamePlayController& Gp() {
-    return *GamePlayController::Instance;
-}
-
 // The level row the enemy guns read: the player's highest level, kept inside the table.
 const LevelDataDefault& LevelRow() {
-    auto& dm = *Gp().DataManager;
+    auto& dm = *Gp()->DataManager;
     const auto& rows = dm.PlayerData->DataDefault.LevelData;
     return rows[RowOfNumber(dm.Data().Level, rows.size())];
 }
@@ -72,7 +68,7 @@ eng::Vec2 GunController::BarrelDirection(float dy) const {
 }
 
 void GunController::Update(float) {
-    if (!GamePlayController::Instance || Gp().GameState != GameState::Running) return;
+    if (!GamePlayController::Instance || Gp()->GameState != GameState::Running) return;
     if (gunOff != GunOff::Player || !StartRayCast || !Lr) return;
     eng::Vec3 start =
         PositionShootBullet ? PositionShootBullet->position() : transform().position();
@@ -89,7 +85,7 @@ void GunController::LoadData(bool rotate) {
         ShottyleDefault = ShootType;
         Setup = true;
     }
-    bool endless = Gp().GameMode == GameMode::Endless;
+    bool endless = Gp()->GameMode == GameMode::Endless;
     ShootType = endless ? ShootType::MachineGun : ShottyleDefault;
     if (sp) sp->SetSortingLayer("GunEnemy");
     switch (gunOff) {
@@ -104,7 +100,7 @@ void GunController::LoadData(bool rotate) {
                 DistaneDirection = 18;
             } else {
                 const auto& row =
-                    Gp().DataManager->PlayerData->DataDefault.Guns.at(size_t(IndexGun));
+                    Gp()->DataManager->PlayerData->DataDefault.Guns.at(size_t(IndexGun));
                 Angle = row.angle;
                 ShotSpeed = row.ShotSpeed;
                 DistaneDirection = row.Distane;
@@ -169,9 +165,9 @@ void GunController::GunRotate() {
 void GunController::GunTutorial() {
     tf = &transform();
     eng::tween::Kill(tf);
-    float aim = Gp().Screen169 ? -18.25f : -17.45f;
+    float aim = Gp()->Screen169 ? -18.25f : -17.45f;
     eng::tween::RotateLocal(*tf, aim, 0.5f).SetEase(Ease::Linear).OnComplete([] {
-        auto& gp = Gp();
+        auto& gp = *Gp();
         if (auto* enemy = gp.PlayerController ? gp.PlayerController->Enemy.get() : nullptr)
             enemy->DelayCountTimeSequence.Pause();
         if (gp.InputFilter) gp.InputFilter->Zoom = true;
@@ -183,7 +179,7 @@ void GunController::GunTutorial1() {
     tf = &transform();
     eng::tween::Kill(tf);
     eng::tween::RotateLocal(*tf, -24, 0.5f).SetEase(Ease::Linear).OnComplete([] {
-        auto& gp = Gp();
+        auto& gp = *Gp();
         if (auto* enemy = gp.PlayerController ? gp.PlayerController->Enemy.get() : nullptr)
             enemy->DelayCountTimeSequence.Pause();
         RunScreens::Get().StartTurial(6);
@@ -226,7 +222,7 @@ void GunController::EventShoot() {
     CountShoot = 0;
     tf = &transform();
     if (gunOff == GunOff::Player && ShootType == ShootType::ShortGun) {
-        if (auto* s = Gp().SoundController.get()) s->PlayAudio(s->GunShoot);
+        if (auto* s = Gp()->SoundController.get()) s->PlayAudio(s->GunShoot);
         eng::tween::Pause(tf);
         ShortGunShoot();
     } else {
@@ -244,7 +240,7 @@ void GunController::ShortGunShoot() {
 }
 
 void GunController::ShortGun(int i, eng::Vec3 _r) {
-    auto& list = Gp().ListBulletPlayer;
+    auto& list = Gp()->ListBulletPlayer;
     if (i < 0 || size_t(i) >= list.size() || !list[size_t(i)]) return;
     eng::Vec3 muzzle =
         PositionShootBullet ? PositionShootBullet->position() : transform().position();
@@ -259,9 +255,9 @@ void GunController::MachineGunShoot() {
         return;
     }
     ShotComplete = false;
-    if (auto* s = Gp().SoundController.get()) s->PlayAudio(s->GunShoot);
+    if (auto* s = Gp()->SoundController.get()) s->PlayAudio(s->GunShoot);
     bool hero = gunOff == GunOff::Player;
-    auto& list = hero ? Gp().ListBulletPlayer : Gp().ListBulletEnemy;
+    auto& list = hero ? Gp()->ListBulletPlayer : Gp()->ListBulletEnemy;
     if (size_t(CountShoot) >= list.size() || !list[size_t(CountShoot)]) return;
     eng::Vec3 muzzle =
         PositionShootBullet ? PositionShootBullet->position() : transform().position();
@@ -272,11 +268,11 @@ void GunController::MachineGunShoot() {
 }
 
 void GunController::CloseVolley() {
-    if (auto* s = Gp().SoundController.get()) s->PlayAudioGun(s->GunReload);
+    if (auto* s = Gp()->SoundController.get()) s->PlayAudioGun(s->GunReload);
     State = ShootState::ShootComplete;
     ShotComplete = true;
     eng::tween::Kill(&transform());
-    if (Gp().CollectedAllCoin) Gp().EventColltectedAllCoin();
+    if (Gp()->CollectedAllCoin) Gp()->EventColltectedAllCoin();
 }
 
 void GunController::CheckBullet() {
@@ -293,7 +289,7 @@ void GunController::CheckBullet() {
 }
 
 void GunController::BulletComplete() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.GameState == GameState::EndGame) return;
     gp.TotalPerfect = 0;
     gp.X2Damge = 1;
@@ -305,7 +301,7 @@ void GunController::BulletComplete() {
                          .AppendInterval(0.5f)
                          .Append(eng::tween::OrthoSize(*gp.Cam, 16, 0.3f))
                          .AppendCallback([] {
-                             auto& g = Gp();
+                             auto& g = *Gp();
                              g.ResetHeadShootState();
                              g.RefeshPlayer = false;
                              g.RefestGroundPlayer();
@@ -320,7 +316,7 @@ namespace {
 
 // The camera's way back to the hero's ground after a miss, ending in the enemy's return fire.
 void ReturnFire() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     gp.ResetHeadShootState();
     if (gp.BoxCheckOutLeft) gp.BoxCheckOutLeft->SetActive(false);
     if (gp.BoxCheckOutRight) gp.BoxCheckOutRight->SetActive(false);
@@ -329,7 +325,7 @@ void ReturnFire() {
 }
 
 eng::Vec3 AboveHeroGround() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     eng::Vec3 g =
         gp.GroundPlayer ? gp.GroundPlayer->transform().position() : gp.CameraTf->position();
     return {g.x, g.y + 4, -10};
@@ -338,7 +334,7 @@ eng::Vec3 AboveHeroGround() {
 }  // namespace
 
 void GunController::ZoomCameraAndAttack() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     eng::tween::ShakeRotation(*gp.CameraTf, 0.3f, 0.5f, 10, 90, true).SetEase(Ease::Linear);
     eng::tween::NewSequence(this)
         .AppendInterval(0.5f)
@@ -349,7 +345,7 @@ void GunController::ZoomCameraAndAttack() {
 }
 
 void GunController::NotEnoughtBullet(bool boslife) {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.PlayerController) {
         gp.PlayerController->Hp = 0;
         gp.PlayerController->CountPeotect = 0;

@@ -29,10 +29,6 @@ namespace {
 
 using eng::tween::Ease;
 
-GamePlayController& Gp() {
-    return *GamePlayController::Instance;
-}
-
 bool EnemyFacesLeft(const eng::Ref<EnemyController>& enemy) {
     return enemy && enemy->FaceDirection == FaceDirection::Left;
 }
@@ -61,13 +57,13 @@ void PlayerController::Awake() {
 }
 
 void PlayerController::LoadSkillAndGun() {
-    ScaleFoolowScreen = Gp().Screen169 ? eng::Vec3{1, 1, 1} : eng::Vec3{0.9f, 0.9f, 0};
+    ScaleFoolowScreen = Gp()->Screen169 ? eng::Vec3{1, 1, 1} : eng::Vec3{0.9f, 0.9f, 0};
     LoadSkin();
     TakeGun();
 }
 
 void PlayerController::LoadSkin() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     // A costume already worn goes back first: a second load must not dress the hero twice.
     if (Skin) Return(Skin.get());
     Skin = nullptr;
@@ -97,7 +93,7 @@ void PlayerController::LoadSkin() {
 }
 
 void PlayerController::TakeGun() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (GunPrefab) Return(GunPrefab.get());
     GunPrefab = nullptr;
     Gun = nullptr;
@@ -128,7 +124,7 @@ void PlayerController::TakeGun() {
 }
 
 void PlayerController::LoadData() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.GameMode == GameMode::Level) {
         const auto& table = gp.DataManager->PlayerData->DataDefault.Hp;
         IndexDefault = int(RowOfNumber(gp.DataManager->Data().Level, table.size()));
@@ -142,7 +138,7 @@ void PlayerController::LoadData() {
 
 void PlayerController::Shoot() {
     if (!Gun || Gun->State != ShootState::None) return;
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.GroundEnemy) gp.GroundEnemy->DeactiveBoxColider(true);
     gp.RefeshPlayer = true;
     if (gp.InputFilter) gp.InputFilter->CanShoot = false;
@@ -159,7 +155,7 @@ void PlayerController::Shoot() {
 }
 
 void PlayerController::OnStart(bool moveGround) {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     gp.RanomColor();
     if (!gameObject().activeSelf()) gameObject().SetActive(true);
     if (Gun) Gun->ResetBulletAi();
@@ -194,7 +190,7 @@ void PlayerController::JumpToTarget(eng::Vec3 target, float timeJump, float angl
 }
 
 void PlayerController::Land(bool moveGround) {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     // Whole turns leave the hero upright; starting the next spin from zero keeps it a spin.
     tf->SetLocalRotation(0);
     gp.MaxBullet = 7;
@@ -216,7 +212,7 @@ void PlayerController::Land(bool moveGround) {
 
 void PlayerController::TakeDamage(int) {
     // A bullet still in flight when the run was left hits nobody.
-    if (ĐieState == PlayerState::Died || Gp().GameState != GameState::Running) return;
+    if (ĐieState == PlayerState::Died || Gp()->GameState != GameState::Running) return;
     CountBullet += 1;
     if (CountPeotect <= 0) {
         Hp = 0;
@@ -229,13 +225,13 @@ void PlayerController::TakeDamage(int) {
     TakedDampState = PlayerState::takedDamp;
     CountPeotect -= 1;
     RunScreens::Get().SetTripleHeadShoot(false);
-    Gp().CheckTripleHeadShoot();
+    Gp()->CheckTripleHeadShoot();
     RunScreens::Get().EventProtectEndless();
     CheckHp();
 }
 
 void PlayerController::CheckHp() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     eng::tween::Pause(tf.get());
     if (gp.SoundController) gp.SoundController->PlayAudioDie(gp.SoundController->Hit);
     gp.RefestGroundPlayer();
@@ -246,18 +242,18 @@ void PlayerController::CheckHp() {
                           .SetEase(Ease::Linear));
     camera.Join(eng::tween::OrthoSize(*gp.Cam, 9.6f, 0.5f).SetEase(Ease::Linear))
         .AppendCallback([this] {
-            Gp().RefeshPlayer = false;
+            Gp()->RefeshPlayer = false;
             OnStart(true);
         });
 }
 
 void PlayerController::ZoomCamera(float f) {
-    if (Gp().Cam) Gp().Cam->orthographicSize = f;
+    if (Gp()->Cam) Gp()->Cam->orthographicSize = f;
 }
 
 void PlayerController::Die() {
     if (ĐieState == PlayerState::Died) return;
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.FirebaseLog) gp.FirebaseLog->EventPlayerDie();
     ĐieState = PlayerState::Died;
     if (gp.SoundController) gp.SoundController->PlayAudioDie(gp.SoundController->EnemyDie);
@@ -292,7 +288,7 @@ void PlayerController::LeaveRun() {
 }
 
 void PlayerController::Revival() {
-    auto& gp = Gp();
+    auto& gp = *Gp();
     if (gp.FirebaseLog) gp.FirebaseLog->EventPlayerRevival();
     if (gp.SoundController) gp.SoundController->SoundHomeVolum(0, 0.25f);
     gp.GameState = GameState::Running;

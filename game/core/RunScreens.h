@@ -37,6 +37,8 @@ class RunScreens {
     virtual void HeadShot() {}
     virtual void EventUiDefailt() {}
     virtual void EventUiVictory() {}
+    // The run's reset of the revival offer, the item picker and the unlock screen.
+    virtual void ResetRunScreens() {}
     virtual void ShowUiMap() {}                          // UiMap.Onshow
     virtual void ShowUiEnless() {}                       // UiEnless.Onshow
     virtual bool UiEnlessOpen() const { return false; }  // the endless picker's canvas is on

@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "game/data/Constants.h"
 #include "game/data/SaveFormat.h"
+#include "game/data/SceneSingleton.h"
 
 namespace game {
 
@@ -33,12 +34,10 @@ T* At(std::vector<T>& list, int index) {
 }  // namespace
 
 void DataManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!ClaimInstance(*this)) {
         duplicate_ = true;
-        gameObject().scene().Destroy(&gameObject());
         return;
     }
-    Instance = this;
 }
 
 PlayerDataContain& DataManager::Data() {
@@ -47,7 +46,7 @@ PlayerDataContain& DataManager::Data() {
 }
 
 void DataManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(*this);
 }
 
 void DataManager::CheckDataDefault() {

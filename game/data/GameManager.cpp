@@ -12,21 +12,20 @@
 #include "engine/prefs/Preferences.h"
 #include "game/data/Constants.h"
 #include "game/data/DataManager.h"
+#include "game/data/SceneSingleton.h"
 
 namespace game {
 
 void GameManager::Awake() {
-    if (Instance && Instance != this) {
+    if (!ClaimInstance(*this)) {
         duplicate_ = true;
-        gameObject().scene().Destroy(&gameObject());
         return;
     }
-    Instance = this;
     gameObject().scene().DontDestroyOnLoad(&gameObject());
 }
 
 void GameManager::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(*this);
 }
 
 void GameManager::LoadTime() {

@@ -3,19 +3,16 @@
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "game/data/DataManager.h"
+#include "game/data/SceneSingleton.h"
 
 namespace game {
 
 void MissionController::Awake() {
-    if (Instance && Instance != this) {
-        gameObject().scene().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance(*this)) return;
 }
 
 void MissionController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(*this);
 }
 
 void MissionController::SaveMission(int bullet, int headshot, int killenmy, int killboss,

@@ -24,7 +24,7 @@ struct PlayerData {
 };
 
 template <>
-struct FieldList<PlayerData> {
+struct RecordFields<PlayerData> {
     using T = PlayerData;
     static constexpr auto fields = std::make_tuple(
         SKYSHOT_FIELD(Data), SKYSHOT_FIELD(PlayerDataDefault), SKYSHOT_FIELD(DataDefault));

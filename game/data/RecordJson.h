@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/data/FieldList.h"
+#include "game/data/RecordFields.h"
 
 // JSON of the plain records through their field lists: keys in declared order, enumerations as
 // integers (any integer survives a round trip), booleans, strings, lists as arrays, nested
@@ -24,7 +24,7 @@ void ToJson(OrderedJson& out, const T& value) {
     if constexpr (Record<T>) {
         out = OrderedJson::object();
         std::apply([&](const auto&... f) { ((ToJson(out[f.name], value.*(f.member))), ...); },
-                   FieldList<T>::fields);
+                   RecordFields<T>::fields);
     } else if constexpr (std::is_enum_v<T>) {
         out = int32_t(value);
     } else if constexpr (std::is_same_v<T, std::string> || std::is_arithmetic_v<T>) {
@@ -111,7 +111,7 @@ void RecordReader::Read(const nlohmann::json& in, T& out, const T* fallback) {
             Read(*it, out.*(field.member), fallback ? &(fallback->*(field.member)) : nullptr);
             path_.resize(depth);
         };
-        std::apply([&](const auto&... f) { (one(f), ...); }, FieldList<T>::fields);
+        std::apply([&](const auto&... f) { (one(f), ...); }, RecordFields<T>::fields);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T> ||
                          std::is_same_v<T, std::string>) {
         if (const char* what = ReadScalar(in, out)) Reject(out, fallback, what);

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/data/Enums.h"
-#include "game/data/FieldList.h"
+#include "game/data/RecordFields.h"
 
 // The progress record, as saved under "DataPlayer". Field names are the JSON keys and the order
 // of each struct is the order of its keys in the saved text: add new fields at the end.
@@ -35,11 +35,16 @@ struct ListDailyReward {
     bool operator==(const ListDailyReward&) const = default;
 };
 
-struct DailyReward {
+// The daily rewards' list, in the record (of ListDailyReward) and in the tuning table's default
+// (of ListDailyRewardDefault): one shape, so one type and one field list.
+template <class Day>
+struct DailyRewardList {
     std::string Description;
-    std::vector<ListDailyReward> ListDalyReward;
-    bool operator==(const DailyReward&) const = default;
+    std::vector<Day> ListDalyReward;
+    bool operator==(const DailyRewardList&) const = default;
 };
+
+using DailyReward = DailyRewardList<ListDailyReward>;
 
 struct Chapter {
     int CurrentChapter = 0;
@@ -69,12 +74,8 @@ struct DailyMissionData {
     bool operator==(const DailyMissionData&) const = default;
 };
 
-struct MissionProgess {
-    std::string Description;
-    MisiionState State{};
-    int Progess = 0;
-    bool operator==(const MissionProgess&) const = default;
-};
+// A mission's step has the daily mission's fields and keys.
+using MissionProgess = DailyMissionData;
 
 struct MissionData {
     std::string Description;
@@ -108,7 +109,7 @@ struct PlayerDataContain {
 };
 
 template <>
-struct FieldList<GameSetting> {
+struct RecordFields<GameSetting> {
     using T = GameSetting;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(SoundState), SKYSHOT_FIELD(MusicState), SKYSHOT_FIELD(RateUs),
@@ -120,28 +121,28 @@ struct FieldList<GameSetting> {
 };
 
 template <>
-struct FieldList<ListDailyReward> {
+struct RecordFields<ListDailyReward> {
     using T = ListDailyReward;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(State), SKYSHOT_FIELD(Daily));
 };
 
-template <>
-struct FieldList<DailyReward> {
-    using T = DailyReward;
+template <class Day>
+struct RecordFields<DailyRewardList<Day>> {
+    using T = DailyRewardList<Day>;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(ListDalyReward));
 };
 
 template <>
-struct FieldList<Chapter> {
+struct RecordFields<Chapter> {
     using T = Chapter;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(CurrentChapter), SKYSHOT_FIELD(ChapterProcess));
 };
 
 template <>
-struct FieldList<GunData> {
+struct RecordFields<GunData> {
     using T = GunData;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Descreption), SKYSHOT_FIELD(GunName),
@@ -149,42 +150,35 @@ struct FieldList<GunData> {
 };
 
 template <>
-struct FieldList<DataPlayer> {
+struct RecordFields<DataPlayer> {
     using T = DataPlayer;
     static constexpr auto fields = std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(Type),
                                                    SKYSHOT_FIELD(playerStatus));
 };
 
 template <>
-struct FieldList<DailyMissionData> {
+struct RecordFields<DailyMissionData> {
     using T = DailyMissionData;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(State), SKYSHOT_FIELD(Progess));
 };
 
 template <>
-struct FieldList<MissionProgess> {
-    using T = MissionProgess;
-    static constexpr auto fields =
-        std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(State), SKYSHOT_FIELD(Progess));
-};
-
-template <>
-struct FieldList<MissionData> {
+struct RecordFields<MissionData> {
     using T = MissionData;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(MissonProgess));
 };
 
 template <>
-struct FieldList<LevelData> {
+struct RecordFields<LevelData> {
     using T = LevelData;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(Status), SKYSHOT_FIELD(Star));
 };
 
 template <>
-struct FieldList<PlayerDataContain> {
+struct RecordFields<PlayerDataContain> {
     using T = PlayerDataContain;
     static constexpr auto fields = std::make_tuple(
         SKYSHOT_FIELD(Coin), SKYSHOT_FIELD(Diamond), SKYSHOT_FIELD(Level), SKYSHOT_FIELD(BestSore),

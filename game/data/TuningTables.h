@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "game/data/Enums.h"
-#include "game/data/FieldList.h"
+#include "game/data/RecordFields.h"
+#include "game/data/Records.h"
 
 // The tuning tables of assets/data/PlayerData.json ("DataDefault"), read-only at run time.
 
@@ -69,11 +70,7 @@ struct ListDailyRewardDefault {
     bool operator==(const ListDailyRewardDefault&) const = default;
 };
 
-struct DailyRewardDefault {
-    std::string Description;
-    std::vector<ListDailyRewardDefault> ListDalyReward;
-    bool operator==(const DailyRewardDefault&) const = default;
-};
+using DailyRewardDefault = DailyRewardList<ListDailyRewardDefault>;
 
 struct DataSpineReward {
     std::string Description;
@@ -145,7 +142,7 @@ struct DataDefault {
 };
 
 template <>
-struct FieldList<GunDataLevelDefault> {
+struct RecordFields<GunDataLevelDefault> {
     using T = GunDataLevelDefault;
     static constexpr auto fields = std::make_tuple(
         SKYSHOT_FIELD(Description), SKYSHOT_FIELD(Level), SKYSHOT_FIELD(CoinUnlock),
@@ -153,7 +150,7 @@ struct FieldList<GunDataLevelDefault> {
 };
 
 template <>
-struct FieldList<GunDataDefault> {
+struct RecordFields<GunDataDefault> {
     using T = GunDataDefault;
     static constexpr auto fields = std::make_tuple(
         SKYSHOT_FIELD(Descreption), SKYSHOT_FIELD(GunName), SKYSHOT_FIELD(CoinUnlock),
@@ -162,7 +159,7 @@ struct FieldList<GunDataDefault> {
 };
 
 template <>
-struct FieldList<BossData> {
+struct RecordFields<BossData> {
     using T = BossData;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Name), SKYSHOT_FIELD(Type), SKYSHOT_FIELD(Gun),
@@ -170,7 +167,7 @@ struct FieldList<BossData> {
 };
 
 template <>
-struct FieldList<LevelDataDefault> {
+struct RecordFields<LevelDataDefault> {
     using T = LevelDataDefault;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Desciption), SKYSHOT_FIELD(Level), SKYSHOT_FIELD(totalCreep),
@@ -178,7 +175,7 @@ struct FieldList<LevelDataDefault> {
 };
 
 template <>
-struct FieldList<PlayerDataDefault> {
+struct RecordFields<PlayerDataDefault> {
     using T = PlayerDataDefault;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(Type), SKYSHOT_FIELD(CoinUnlock),
@@ -186,34 +183,27 @@ struct FieldList<PlayerDataDefault> {
 };
 
 template <>
-struct FieldList<ListDailyRewardDefault> {
+struct RecordFields<ListDailyRewardDefault> {
     using T = ListDailyRewardDefault;
     static constexpr auto fields = std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(Daily),
                                                    SKYSHOT_FIELD(TotalCoinReward));
 };
 
 template <>
-struct FieldList<DailyRewardDefault> {
-    using T = DailyRewardDefault;
-    static constexpr auto fields =
-        std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(ListDalyReward));
-};
-
-template <>
-struct FieldList<DataSpineReward> {
+struct RecordFields<DataSpineReward> {
     using T = DataSpineReward;
     static constexpr auto fields = std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(Coin));
 };
 
 template <>
-struct FieldList<MissionDefault> {
+struct RecordFields<MissionDefault> {
     using T = MissionDefault;
     static constexpr auto fields = std::make_tuple(
         SKYSHOT_FIELD(Description), SKYSHOT_FIELD(CoinReward), SKYSHOT_FIELD(TotalToComplete));
 };
 
 template <>
-struct FieldList<MissionDataDefault> {
+struct RecordFields<MissionDataDefault> {
     using T = MissionDataDefault;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(Name), SKYSHOT_FIELD(Des),
@@ -221,14 +211,14 @@ struct FieldList<MissionDataDefault> {
 };
 
 template <>
-struct FieldList<GameSettingDefault> {
+struct RecordFields<GameSettingDefault> {
     using T = GameSettingDefault;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(SoundState), SKYSHOT_FIELD(MusicState));
 };
 
 template <>
-struct FieldList<DailyMissionDataDefault> {
+struct RecordFields<DailyMissionDataDefault> {
     using T = DailyMissionDataDefault;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(Name), SKYSHOT_FIELD(CoinReward),
@@ -236,7 +226,7 @@ struct FieldList<DailyMissionDataDefault> {
 };
 
 template <>
-struct FieldList<GiftDefault> {
+struct RecordFields<GiftDefault> {
     using T = GiftDefault;
     static constexpr auto fields = std::make_tuple(
         SKYSHOT_FIELD(Description), SKYSHOT_FIELD(State), SKYSHOT_FIELD(KeyTime),
@@ -244,13 +234,13 @@ struct FieldList<GiftDefault> {
 };
 
 template <>
-struct FieldList<HpPlayer> {
+struct RecordFields<HpPlayer> {
     using T = HpPlayer;
     static constexpr auto fields = std::make_tuple(SKYSHOT_FIELD(Description), SKYSHOT_FIELD(Hp));
 };
 
 template <>
-struct FieldList<DataDefault> {
+struct RecordFields<DataDefault> {
     using T = DataDefault;
     static constexpr auto fields =
         std::make_tuple(SKYSHOT_FIELD(GameSetting), SKYSHOT_FIELD(DailyReward),

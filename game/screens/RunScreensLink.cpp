@@ -143,6 +143,9 @@ bool RunScreensLink::HasHud() const {
 void RunScreensLink::HudOnPooling() {
     if (UiHeartBar* hud = Hud()) hud->OnPooling();
 }
+void RunScreensLink::ResetRunScreens() {
+    if (UiController* ui = Nav()) ui->ResetRunScreens();
+}
 void RunScreensLink::HudOnshow() {
     if (UiHeartBar* hud = Hud()) hud->Onshow();
 }

@@ -40,6 +40,7 @@ class RunScreensLink final : public RunScreens {
 
     bool HasHud() const override;
     void HudOnPooling() override;
+    void ResetRunScreens() override;
     void HudOnshow() override;
     void HudHideCanvas() override;
     void PlayerTakeDamge(eng::Vec3 pos, int damage) override;

@@ -2,7 +2,7 @@
 
 namespace game {
 
-// Puts the pool, the effects and the flash into the component
+// Puts the pool, the effects, the flash and the clouds into the component
 // registry with their scene fields. Safe to call more than once.
 void RegisterWorldEffects();
 

@@ -114,10 +114,10 @@ void ExpectFieldsInDeclaredOrder() {
             };
             (check(f), ...);
         },
-        FieldList<T>::fields);
+        RecordFields<T>::fields);
 }
 
-TEST(DataRecordJson, FieldListsFollowTheDeclarations) {
+TEST(DataRecordJson, RecordFieldsFollowTheDeclarations) {
     ExpectFieldsInDeclaredOrder<PlayerDataContain>();
     ExpectFieldsInDeclaredOrder<GameSetting>();
     ExpectFieldsInDeclaredOrder<GunData>();

@@ -9,6 +9,7 @@
 #include "game/core/GunController.h"
 #include "game/screens/ingame/UiEndGame.h"
 #include "game/screens/ingame/UiHeartBar.h"
+#include "game/screens/ingame/UiRevival.h"
 #include "game/screens/map/UiMap.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -111,12 +112,15 @@ TEST_F(EndGame, NextAfterAWinOpensTheMapOnTheNextLevelAndRetryReplaysALoss) {
     ASSERT_EQ(Run("click ButtonSelectMap"), "ok");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["GameState"] == "Running"; }, 3));
     hero().Gun->TotalBullet = 1;
+    // The revival offer was made earlier in this run: the loss goes straight to the end screen.
+    dynamic_cast<game::UiRevival*>(ui().UiRevival.get())->OnShowed = true;
     Run("wait 1.5");
     Run("tap");
     ASSERT_TRUE(WaitForAim());
     ASSERT_EQ(Run("shoot miss"), "ok miss");
     ASSERT_TRUE(WaitFor([](const Json& s) { return s["GameState"] == "EndGame"; }, 15));
     app.RunFrames(60);
+    EXPECT_TRUE(end().shown());
     EXPECT_EQ(end().TextTitle->text, "失败");
     EXPECT_EQ(end().TextButtonNext->text, "重试");
     ASSERT_EQ(LeaveEndGame("UiEndGame/ButtonNext"), "ok");

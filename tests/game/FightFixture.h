@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "SdkLogCapture.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -100,6 +101,12 @@ class Driven : public ::testing::Test {
             record().GameSetting.FistPlay = true;
             game::DataManager::Instance->SaveTimeQuit();
         }
+        // The interstitial and large native placeholders would cover the screens that ask for
+        // them; a player closes them, a test that is about them turns them back on.
+        if (quietAds) {
+            Run("sdk inter off");
+            Run("sdk native off");
+        }
     }
     void TearDown() override {
         game::SetPlatformScene(nullptr);
@@ -170,6 +177,34 @@ class Driven : public ::testing::Test {
     eng::Application app;
     bool pastTutorial = true;
     bool greetedToday = true;
+    bool quietAds = true;
+    // The interstitial and large native placeholders on, or closed as a player closes them.
+    void AdsOn() {
+        Run("sdk inter on");
+        Run("sdk native on");
+    }
+    void CloseAds() {
+        Run("click CloseBigNative");  // drawn over the interstitial
+        Run("step 2");
+        Run("click CloseInter");
+        Run("step 2");
+        Run("sdk inter off");
+        Run("sdk native off");
+    }
+    // The ad requests the desk SDK noted since the test began ("banner 0", "interstitial"...).
+    std::vector<std::string> AdNotes() const {
+        std::vector<std::string> notes;
+        for (const auto& line : logs.lines)
+            if (line.text.rfind("desk sdk: ", 0) == 0) notes.push_back(line.text.substr(10));
+        return notes;
+    }
+    // The last `n` of them, oldest first.
+    std::vector<std::string> LastAdNotes(size_t n) const {
+        std::vector<std::string> notes = AdNotes();
+        if (notes.size() > n) notes.erase(notes.begin(), notes.end() - long(n));
+        return notes;
+    }
+    sdktest::LogCapture logs;
 };
 
 }  // namespace fighttest

@@ -87,6 +87,8 @@ void LoseTheRun(Driven& t, bool byTimer) {
     }
     ASSERT_TRUE(t.WaitFor([](const Json& s) { return s["GameState"] == "EndGame"; }, 15));
     EXPECT_EQ(t.State()["hero"]["DieState"], "Died");
+    // The revival offer comes up; declined, the run rests in EndGame.
+    ASSERT_TRUE(t.WaitFor([&](const Json&) { return t.Run("click ButtonNoThanks") == "ok"; }, 6));
     t.app.RunFrames(120);
     EXPECT_EQ(t.State()["GameState"], "EndGame");
     ASSERT_EQ(t.LeaveEndGame(), "ok");
@@ -177,6 +179,8 @@ TEST_F(FightRun, EndlessBossesFollowEachOtherWithThirtyMoreHitPoints) {
     Json s = State();
     EXPECT_EQ(s["CountEnemy"], 0);
     EXPECT_EQ(s["GameState"], "Running");
+    // The item picker comes after each endless boss; one offer taken, the run goes on.
+    ASSERT_TRUE(WaitFor([&](const Json&) { return Run("click ButtonItem1") == "ok"; }, 3));
     ASSERT_TRUE(HeadShotsUntil([](const Json& s) { return s["Bosslife"] == true; }))
         << State().dump();
     ASSERT_TRUE(WaitForAim());
@@ -223,6 +227,9 @@ TEST_P(TutorialRun, TheFirstLevelCompletesThroughTheTutorialAims) {
     }
     ASSERT_TRUE(HeadShotsUntil([](const Json& s) { return s["GameState"] == "EndGame"; }, 20));
     EXPECT_EQ(State()["hero"]["DieState"], "None");
+    // The win offers the next level's gun; closing that offer ends the tutorial.
+    ASSERT_TRUE(WaitFor([&](const Json&) { return Run("click ButonClose") == "ok"; }, 3))
+        << Run("click ButonClose") << State().dump();
     EXPECT_TRUE(WaitFor([](const Json& s) { return s["record"]["TutorialCOmplete"] == true; }, 6))
         << "the win ends the tutorial";
 }

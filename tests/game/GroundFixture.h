@@ -24,7 +24,7 @@ inline eng::GameObject* MapTemplate(int number) {
 class World : public fighttest::Conductor {
   public:
     explicit World(int width = 1080, int height = 1920) : Conductor(width, height) {
-        game::RegisterWorldComponents();
+        game::RegisterGroundComponents();
         eng::Resources::SetScene(&app.scene());
         Object("SmartPool")->AddComponent<game::SmartPool>();
         eng::GameObject* spawner = Object("GroundController");

@@ -22,7 +22,7 @@ using game::GroundAiType;
 class GroundTemplates : public ::testing::Test {
   protected:
     void SetUp() override {
-        game::RegisterWorldComponents();
+        game::RegisterGroundComponents();
         eng::Resources::SetScene(&app.scene());
     }
     void TearDown() override {

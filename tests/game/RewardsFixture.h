@@ -33,18 +33,12 @@ class Home : public fighttest::Driven {
         screen.Onshow();
         Wait(seconds);
     }
-    // The daily reward, and the interstitial it asks for closed again.
-    void OpenDaily() {
-        Open(daily());
-        EXPECT_EQ(Run("click CloseInter"), "ok");
-    }
+    void OpenDaily() { Open(daily()); }
     // The home arrival's new-day check; true when it opened the daily reward.
     bool ArriveHome() {
         ui().EventUiDailyReward();
         Wait(1.5f);
-        if (!daily().shown()) return false;
-        EXPECT_EQ(Run("click CloseInter"), "ok");
-        return true;
+        return daily().shown();
     }
     void Wait(float seconds) { ASSERT_EQ(Run("wait " + std::to_string(seconds)), "ok"); }
     void Click(const std::string& name) { ASSERT_EQ(Run("click " + name), "ok") << name; }

@@ -6,6 +6,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
+#include "game/dev/SdkTestComponents.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/DeskSdkClient.h"
 #include "game/platform/GlobalObject.h"
@@ -30,6 +31,7 @@ class SdkDriver : public ::testing::Test {
         game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
         game::RegisterPlatformComponents();
         game::RegisterTips();
+        game::RegisterSdkTestComponents();
         game::InstallPlatform(app);
         ASSERT_TRUE(app.LoadScene("sdk-test"));
         app.RunFrames(1);

@@ -6,9 +6,10 @@
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiComponents.h"
+#include "game/dev/SdkTestComponents.h"
+#include "game/dev/sdktest/SdkTestLog.h"
 #include "game/platform/ADManager.h"
 #include "game/platform/PlatformComponents.h"
-#include "game/platform/sdktest/SdkTestLog.h"
 #include "game/screens/Register.h"
 
 namespace {
@@ -24,6 +25,7 @@ class SdkTestScene : public PlatformTest {
         eng::RegisterUiComponents();
         game::RegisterPlatformComponents();
         game::RegisterTips();
+        game::RegisterSdkTestComponents();
         eng::Resources::SetScene(&scene);
         eng::Resources::LoadScene("sdk-test", scene);
         for (const char* overlay : {"Ui/AdPlaceholders", "Ui/Tips"})

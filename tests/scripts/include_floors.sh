@@ -15,7 +15,7 @@ printf '#include "game/core/Up.h"\n' >"$work/game/data/Enums.h"
 printf '#include "../screens/menu/Screen.h"\n' >"$work/game/core/Up.h"
 : >"$work/game/screens/menu/Screen.h"
 : >"$work/game/extra/Loose.cpp"
-if out="$(python3 "$check" "$work")"; then
+if out="$(python3 "$check" "$work" 2>/dev/null)"; then
     echo "include_floors: the planted faults passed" >&2
     exit 1
 fi

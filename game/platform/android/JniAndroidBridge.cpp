@@ -1,4 +1,5 @@
-// The JNI transport of an Android build (this folder is compiled only there).
+// The JNI transport of an Android build (this folder is compiled only there; CI checks its
+// syntax against the stub headers of tests/android_stub).
 #include <jni.h>
 
 #include <SDL.h>
@@ -7,14 +8,34 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/platform/Log.h"
 #include "game/platform/AndroidBridge.h"
 #include "game/platform/AndroidSdkClient.h"
 #include "game/platform/ChannelSdkReceiver.h"
+#include "game/platform/ModifiedUtf8.h"
 #include "game/platform/android/JniAndroidBridge.h"
 
 namespace game {
 
 namespace {
+
+// A local reference deleted when it goes out of scope, also when a Java exception is turned into
+// a C++ one below.
+template <class T>
+class LocalRef {
+  public:
+    LocalRef(JNIEnv* env, T ref) : env_(env), ref_(ref) {}
+    ~LocalRef() {
+        if (ref_) env_->DeleteLocalRef(ref_);
+    }
+    LocalRef(const LocalRef&) = delete;
+    LocalRef& operator=(const LocalRef&) = delete;
+    T get() const { return ref_; }
+
+  private:
+    JNIEnv* env_;
+    T ref_;
+};
 
 // Turns a pending Java exception into a C++ one, so the binding logs it and answers false.
 void ThrowIfPending(JNIEnv* env, const std::string& what) {
@@ -31,40 +52,28 @@ class JniAndroidBridge : public AndroidBridge {
 
     void Send(int type, const std::string& message) override {
         JNIEnv* env = Env();
-        jobject activity = static_cast<jobject>(SDL_AndroidGetActivity());
-        jclass cls = env->GetObjectClass(activity);
-        jmethodID method = env->GetMethodID(cls, receiveMethod_.c_str(), "(ILjava/lang/String;)V");
+        LocalRef<jobject> activity(env, Activity());
+        jmethodID method = Method(env, activity.get(), receiveMethod_, "(ILjava/lang/String;)V");
+        LocalRef<jstring> text(env, env->NewStringUTF(ToModifiedUtf8(message).c_str()));
         ThrowIfPending(env, receiveMethod_);
-        jstring text = env->NewStringUTF(message.c_str());
-        env->CallVoidMethod(activity, method, jint(type), text);
-        env->DeleteLocalRef(text);
-        env->DeleteLocalRef(cls);
-        env->DeleteLocalRef(activity);
+        env->CallVoidMethod(activity.get(), method, jint(type), text.get());
         ThrowIfPending(env, receiveMethod_);
     }
 
     bool CallBool(const std::string& name) override {
         JNIEnv* env = Env();
-        jobject activity = static_cast<jobject>(SDL_AndroidGetActivity());
-        jclass cls = env->GetObjectClass(activity);
-        jmethodID method = env->GetMethodID(cls, name.c_str(), "()Z");
-        ThrowIfPending(env, name);
-        jboolean answer = env->CallBooleanMethod(activity, method);
-        env->DeleteLocalRef(cls);
-        env->DeleteLocalRef(activity);
+        LocalRef<jobject> activity(env, Activity());
+        jmethodID method = Method(env, activity.get(), name, "()Z");
+        jboolean answer = env->CallBooleanMethod(activity.get(), method);
         ThrowIfPending(env, name);
         return answer == JNI_TRUE;
     }
 
     int CallInt(const std::string& name) override {
         JNIEnv* env = Env();
-        jobject activity = static_cast<jobject>(SDL_AndroidGetActivity());
-        jclass cls = env->GetObjectClass(activity);
-        jmethodID method = env->GetMethodID(cls, name.c_str(), "()I");
-        ThrowIfPending(env, name);
-        jint answer = env->CallIntMethod(activity, method);
-        env->DeleteLocalRef(cls);
-        env->DeleteLocalRef(activity);
+        LocalRef<jobject> activity(env, Activity());
+        jmethodID method = Method(env, activity.get(), name, "()I");
+        jint answer = env->CallIntMethod(activity.get(), method);
         ThrowIfPending(env, name);
         return int(answer);
     }
@@ -74,6 +83,20 @@ class JniAndroidBridge : public AndroidBridge {
         auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
         if (!env) throw std::runtime_error("no JNI environment");
         return env;
+    }
+    // A local reference to the activity; there is none before it is created or after it is gone.
+    static jobject Activity() {
+        auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
+        if (!activity) throw std::runtime_error("no Android activity");
+        return activity;
+    }
+    static jmethodID Method(JNIEnv* env, jobject activity, const std::string& name,
+                            const char* signature) {
+        LocalRef<jclass> cls(env, env->GetObjectClass(activity));
+        jmethodID method = env->GetMethodID(cls.get(), name.c_str(), signature);
+        ThrowIfPending(env, name);
+        if (!method) throw std::runtime_error(name + ": no such method");
+        return method;
     }
     std::string receiveMethod_;
 };
@@ -95,6 +118,12 @@ Java_com_skyshot_game_MarReceive_recieveMessageFromAndroid(JNIEnv* env, jclass, 
     if (!data) return;
     const char* chars = env->GetStringUTFChars(data, nullptr);
     if (!chars) return;
-    game::ChannelSdkReceiver::Post(chars);
+    // Copied and released before Post, which may throw; nothing may unwind into Java.
+    std::string message = game::FromModifiedUtf8(chars);
     env->ReleaseStringUTFChars(data, chars);
+    try {
+        game::ChannelSdkReceiver::Post(message);
+    } catch (const std::exception& e) {
+        eng::Log::Error(std::string("channel sdk: inbound message dropped: ") + e.what());
+    }
 }

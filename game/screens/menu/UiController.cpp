@@ -19,12 +19,17 @@
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
 #include "game/data/GameManager.h"
-#include "game/platform/ChannelSdkClient.h"
+#include "game/data/SceneSingleton.h"
 #include "game/data/StoredIndex.h"
+#include "game/platform/AdsController.h"
+#include "game/platform/ChannelSdkClient.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/ingame/UiEndGame.h"
+#include "game/screens/ingame/UiEnless.h"
 #include "game/screens/ingame/UiHeartBar.h"
+#include "game/screens/ingame/UiLevelUnlock.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
+#include "game/screens/ingame/UiRevival.h"
 #include "game/screens/map/ChapterAnimation.h"
 #include "game/screens/map/UiMap.h"
 #include "game/screens/menu/NotificationEffect.h"
@@ -85,11 +90,7 @@ int ShownChapter(const PlayerDataContain& record, int chapters) {
 }  // namespace
 
 void UiController::Awake() {
-    if (Instance && Instance != this) {
-        gameObject().scene().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance(*this)) return;
     // The game opens on black; the home screen fades in once the run is reset.
     if (ImageFading) ImageFading->color = kBlack;
     if (CanvasFading) CanvasFading->SetEnabled(true);
@@ -98,7 +99,7 @@ void UiController::Awake() {
 }
 
 void UiController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(*this);
 }
 
 void UiController::Update(float /*dt*/) {
@@ -524,9 +525,21 @@ void UiController::EventUiDefailt() {
     if (!RunStillEnding()) return;
     if (auto* end = dynamic_cast<game::UiEndGame*>(UiEndGame.get())) end->Win = false;
     MineSDKManager::Instance().HidenBanner();
-    // The revival offer takes the loss first once it exists (its screen decides whether it was
-    // already shown in this run); until then the end screen opens at once.
+    // The revival offer takes the loss first while a video can pay for it, once a run.
+    auto* revival = dynamic_cast<game::UiRevival*>(UiRevival.get());
+    GameManager* manager = GameManager::Instance;
+    AdsController* ads = manager ? manager->AdsController.get() : nullptr;
+    if (revival && ads && ads->VideoRewardIsLoaded() && !revival->OnShowed) {
+        revival->Onshow();
+        return;
+    }
     if (UiEndGame) UiEndGame->Onshow();
+}
+
+void UiController::ResetRunScreens() {
+    if (auto* revival = dynamic_cast<game::UiRevival*>(UiRevival.get())) revival->OnPooling();
+    if (auto* picker = dynamic_cast<game::UiEnless*>(UiEnless.get())) picker->OnPooling();
+    if (auto* unlock = dynamic_cast<game::UiLevelUnlock*>(UiLevelUnlock.get())) unlock->OnPooling();
 }
 
 void UiController::EventUiVictory() {

@@ -105,6 +105,9 @@ class UiController : public eng::Component {
     void DeactiveUi(bool status);
     void BackUiHome();
     void EventUiDefailt();
+    // The run's reset: the revival offer, the item picker and the unlock screen go back to their
+    // start, and down if a late opening put one up.
+    void ResetRunScreens();
     void EventUiVictory();
     void EventUiDailyReward();
     void ResetDaily();

@@ -6,21 +6,18 @@
 #include "engine/object/Scene.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiTweens.h"
+#include "game/data/SceneSingleton.h"
 #include "game/screens/Register.h"
 
 namespace game {
 
 void UiTipsController::Awake() {
-    if (Instance && Instance != this) {
-        gameObject().scene().Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!ClaimInstance(*this)) return;
     TipsToast::Instance = this;
 }
 
 void UiTipsController::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+    ReleaseInstance(*this);
     if (TipsToast::Instance == this) TipsToast::Instance = nullptr;
 }
 

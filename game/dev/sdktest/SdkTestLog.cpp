@@ -1,4 +1,4 @@
-#include "game/platform/sdktest/SdkTestLog.h"
+#include "game/dev/sdktest/SdkTestLog.h"
 
 #include "engine/platform/Log.h"
 #include "engine/ui/Text.h"

@@ -1,7 +1,7 @@
-#include "game/platform/sdktest/SdkTestMainPanel.h"
+#include "game/dev/sdktest/SdkTestMainPanel.h"
 
+#include "game/dev/sdktest/SdkTestLog.h"
 #include "game/platform/ChannelSdkClient.h"
-#include "game/platform/sdktest/SdkTestLog.h"
 
 namespace game {
 

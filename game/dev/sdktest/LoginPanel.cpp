@@ -1,4 +1,4 @@
-#include "game/platform/sdktest/LoginPanel.h"
+#include "game/dev/sdktest/LoginPanel.h"
 
 #include "engine/ui/Button.h"
 #include "game/platform/ChannelSdkReceiver.h"

@@ -1,4 +1,4 @@
-#include "game/platform/sdktest/CanvasManager.h"
+#include "game/dev/sdktest/CanvasManager.h"
 
 #include "engine/object/GameObject.h"
 #include "engine/ui/Button.h"

@@ -1,4 +1,4 @@
-#include "game/platform/sdktest/OtherPanel.h"
+#include "game/dev/sdktest/OtherPanel.h"
 
 #include <functional>
 
@@ -6,11 +6,11 @@
 
 #include "engine/platform/Log.h"
 #include "engine/ui/Button.h"
+#include "game/dev/sdktest/PanelBinding.h"
+#include "game/dev/sdktest/SdkTestLog.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/InboundMessage.h"
 #include "game/platform/SDKManager.h"
-#include "game/platform/sdktest/PanelBinding.h"
-#include "game/platform/sdktest/SdkTestLog.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
-#include "game/platform/sdktest/AdsPanel.h"
+#include "game/dev/sdktest/AdsPanel.h"
 
 #include <functional>
 
 #include "engine/ui/Button.h"
+#include "game/dev/sdktest/PanelBinding.h"
+#include "game/dev/sdktest/SdkTestLog.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/SDKManager.h"
-#include "game/platform/sdktest/PanelBinding.h"
-#include "game/platform/sdktest/SdkTestLog.h"
 
 namespace game {
 
