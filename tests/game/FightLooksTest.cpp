@@ -65,10 +65,10 @@ eng::Color Palette(const char* name) {
 }
 
 // Pixels of a colour in a box of the last drawn frame.
-int Ink(eng::Renderer& r, Box b, eng::Color c, int tolerance = 12) {
+int Ink(eng::Renderer& r, Box b, eng::Color c, int tolerance = 12, int step = 1) {
     int n = 0;
-    for (int y = b.y0; y < b.y1; ++y)
-        for (int x = b.x0; x < b.x1; ++x)
+    for (int y = b.y0; y < b.y1; y += step)
+        for (int x = b.x0; x < b.x1; x += step)
             n += Near(r.ReadPixel(x, y), c, tolerance);
     return n;
 }
@@ -163,6 +163,39 @@ TEST_F(FightLooks, ShotMarkersPlayOnDrawnObjects) {
                 marker |= m && m->activeInHierarchy() && &m->scene() == &app.scene();
             });
     EXPECT_TRUE(marker) << "the shot marker of a missed volley";
+}
+
+// Through a whole day and night from the home sky: every frame of every change keeps its colour
+// (no grey or mud halfway), and each change comes to rest on a palette sky, drawn as such.
+TEST_F(FightLooks, TheSkyRestsOnPaletteColoursAndNeverPassesGrey) {
+    std::vector<eng::Color> skies;
+    for (const char* name :
+         {"sky_dawn", "sky_morning", "sky_noon", "sky_afternoon", "sky_golden", "sky_sunset",
+          "sky_dusk", "sky_night", "sky_night_deep", "sky_midnight", "sky_home"})
+        skies.push_back(Palette(name));
+    eng::Camera& cam = *play().Cam;
+    play().Rcolor = 0;
+    for (size_t change = 0; change < play().CamColor.size() + 1; ++change) {
+        eng::Color from = cam.backgroundColor;
+        eng::Color to = play().CamColor[size_t(play().Rcolor)];
+        float least = 0.7f * std::min(eng::ToOklch(from).C, eng::ToOklch(to).C);
+        play().RanomColor();
+        for (int frame = 0; frame < 3 * 60 + 2; ++frame) {
+            app.RunFrame();
+            ASSERT_GE(eng::ToOklch(cam.backgroundColor).C, least)
+                << "change " << change << ", frame " << frame;
+        }
+        auto palette = [&](eng::Color c) {
+            return std::any_of(skies.begin(), skies.end(), [&](eng::Color s) {
+                return std::abs(s.r - c.r) + std::abs(s.g - c.g) + std::abs(s.b - c.b) < 1e-3f;
+            });
+        };
+        ASSERT_TRUE(palette(cam.backgroundColor)) << "change " << change;
+        eng::Renderer& r = *app.renderer();
+        r.Render(app.scene());
+        EXPECT_GT(Ink(r, {0, 0, 1080, 1920}, cam.backgroundColor, 2, 4), 2000)
+            << "the sky drawn at rest, change " << change;
+    }
 }
 
 // The HUD alone over a light sky: what the boss's arrival shows.
