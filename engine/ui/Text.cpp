@@ -10,7 +10,8 @@ void Text::Draw(UiPainter& painter) const {
     UiRect r = rect();
     Affine2 toScreen = UiLayout::LocalToScreen(transform());
     Color ring = outlineColor;
-    ring.a *= c.a;
+    // The ring fades faster than the glyphs: a word fading out over it would turn grey.
+    ring.a *= c.a * c.a * c.a;
     if (outlineWidth > 0 && ring.a > 0)
         painter.Text(text, fontSize, ring, alignment, wrap, r, toScreen, outlineWidth);
     painter.Text(text, fontSize, c, alignment, wrap, r, toScreen);

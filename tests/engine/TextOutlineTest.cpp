@@ -79,7 +79,7 @@ TEST(TextOutline, TheRingIsDrawnRoundTheGlyphsAndFadesWithThem) {
 
     text->color.a = 0.5f;
     renderer->Render(ui.scene);
-    EXPECT_EQ(CountNear(*renderer, ring), 0) << "a half-faded text has a half-faded ring";
+    EXPECT_EQ(CountNear(*renderer, ring), 0) << "a half-faded text has a fainter ring still";
     Renderer::RemoveOverlayPass(pass);
     SpriteLibrary::SetRoot(std::string(SKYSHOT_ASSETS_DIR) + "/sprites");
 }

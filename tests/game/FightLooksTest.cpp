@@ -263,6 +263,7 @@ TEST_F(BossLooks, ThePortraitIsTheBossOwnLook) {
         hud->BossEffectEnd();
         Run(1.2f);
     }
+    Draw("portrait_home");  // for a look: the portrait beside the pill once play resumes
 }
 
 }  // namespace
