@@ -284,7 +284,7 @@ def gun_card(index):
     piv = [0.5, 0.5]
     pic = lambda n, color: node(n, rect((0, 25), pivot=piv),  # noqa: E731
                                 [dict(image("gun/" + sprite, color), nativeSize=True)], scale=1.7)
-    label = g["Descreption"].split(" ")[0]
+    label = name  # the gun's code; its description is a text-table key
     card = item_card(name, [pic("ImageGunShadow", "#00000030"), pic("ImageGun", tint),
                             node("Label", rect((0, -78), (300, 60)), [text(label, 40, BROWN)])],
                      {"Type": name, "UnlockType": unlock_kind(g["CoinUnlock"], g["LevelUnlock"], index),
@@ -334,7 +334,7 @@ def costume_card(index):
     inner = node("ImageSkin", rect((0, -52)), [image(None, "#00000000")],
                  [{"template": "UiSkin/" + name, "name": "Picture", "active": True}])
     player = node("ImagePlayer", rect((0, 6)), [image(None, "#00000000")], [inner], scale=0.8)
-    label = c["Description"]
+    label = (c["Description"], None)  # a text-table key
     card = item_card(name, [player, node("Name Shadow", rect((0, -82), (300, 56)),
                                          [text(label, 38, BROWN)])],
                      {"UnlockType": unlock_kind(c["CoinUnlock"], c["LevelUnlock"], index),
@@ -496,8 +496,9 @@ def offer(product, slot, ads, daily):
             node("Gun", rect((-200, -20), (0, 0)), children=[
                 {"template": "UiGun/" + GUN_NAMES[item], "name": "Picture", "active": True}],
                 scale=1.4)]
-    title = tk("Store.Coins", coins) if item < 0 else "%s + %s" % (GUNS[item]["Descreption"].split(" ")[0],
-                                                             COSTUMES[item]["Description"])
+    # An offer's name (its gun and its costume) is one text of the tables, so a change of
+    # language renames it at once.
+    title = tk("Store.Coins", coins) if item < 0 else tk("Store.Offer." + COSTUME_NAMES[item])
     price_box = (300, 90)
     children = [node("Card", rect((0, 0), (960, 340)), [image("ui/panel")])] + pictures + [
         node("TextName", rect((100, 100), (560, 80)), [text(title, 52, BROWN)]),

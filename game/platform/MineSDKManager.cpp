@@ -47,7 +47,8 @@ void MineSDKManager::Shock(HapticKind kind) {
 void MineSDKManager::ShowReward(std::function<void()> action) {
     ChannelSdkClient& client = ChannelSdkClient::Current();
     if (!client.getVideoFlag()) {
-        if (TipsToast::Instance) TipsToast::Instance->ShowTextTips(eng::TextTable::Get("Ads.NoAds"));
+        if (TipsToast::Instance)
+            TipsToast::Instance->ShowTextTips(eng::TextTable::Get("Ads.NoAds"));
         eng::Log::Info("暂无广告提示");
         return;
     }

@@ -108,7 +108,7 @@ void RegisterNavigation() {
     eng::RegisterComponent<TextTabToStart>("TextTabToStart")
         .Field("TextTabToStartShadow", &TextTabToStart::TextTabToStartShadow)
         .Field("TexttabToStart", &TextTabToStart::TexttabToStart);
-    eng::RegisterComponent<UiTutorial>("UiTutorial");
+    RegisterTutorial();
 }
 
 void RegisterScreenComponents() {

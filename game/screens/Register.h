@@ -32,5 +32,7 @@ void RegisterSettings(eng::Application& app);
 void RegisterAfterFightComponents();
 // The support-the-developer screen, UiAds (menu/UiAds.cpp).
 void RegisterAdsScreen();
+// The tutorial and its pointing hands (menu/TutorialRegistration.cpp).
+void RegisterTutorial();
 
 }  // namespace game

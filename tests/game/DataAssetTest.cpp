@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "engine/ui/TextTable.h"
 #include "game/data/PlayerData.h"
 
 namespace {
@@ -154,9 +155,15 @@ TEST_F(DataAsset, MissionsAreParallelToTheRecord) {
                 EXPECT_GT(rows[k].TotalToComplete, rows[k - 1].TotalToComplete);
             }
         }
-        EXPECT_NE(tables().Mission[m].Des.find("(int)"), std::string::npos);
-        EXPECT_NE(tables().Mission[m].Des.find("(int1)"), std::string::npos);
-        EXPECT_FALSE(tables().Mission[m].Name.empty());
+        // The words are the text tables' (the row names their keys), in every language.
+        for (const char* language : {"zh", "en"}) {
+            ASSERT_TRUE(eng::TextTable::Select(language));
+            EXPECT_TRUE(eng::TextTable::Has(tables().Mission[m].Name)) << m;
+            const std::string& des = eng::TextTable::Get(tables().Mission[m].Des);
+            EXPECT_NE(des.find("(int)"), std::string::npos) << language << " " << m;
+            EXPECT_NE(des.find("(int1)"), std::string::npos) << language << " " << m;
+        }
+        eng::TextTable::Select("zh");
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/Register.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/ingame/ButtonItem.h"
 #include "game/screens/ingame/UiEnless.h"
 #include "game/screens/ingame/UiLevelUnlock.h"
@@ -17,16 +18,9 @@ namespace game {
 
 namespace {
 
-template <class T>
-eng::FieldList<T>& Screen(const char* type) {
-    return eng::RegisterComponent<T>(type)
-        .Field("ButtonClose", &T::ButtonClose)
-        .Field("UiCanvans", &T::UiCanvans);
-}
-
 void RegisterRevival() {
     using R = UiRevival;
-    Screen<R>("UiRevival")
+    RegisterScreen<R>("UiRevival")
         .Field("ImageMask", &R::ImageMask)
         .Field("ImageHeart", &R::ImageHeart)
         .Field("ButtonRevival", &R::ButtonRevival)
@@ -38,7 +32,7 @@ void RegisterRevival() {
 
 void RegisterEnless() {
     using E = UiEnless;
-    Screen<E>("UiEnless")
+    RegisterScreen<E>("UiEnless")
         .Field("ButtonRefesh", &E::ButtonRefesh)
         .Field("ListbuttonItems", &E::ListbuttonItems)
         .Field("RecButtonItem1", &E::RecButtonItem1)
@@ -67,7 +61,7 @@ void RegisterEnless() {
 
 void RegisterLevelUnlock() {
     using L = UiLevelUnlock;
-    Screen<L>("UiLevelUnlock")
+    RegisterScreen<L>("UiLevelUnlock")
         .Field("ButonClose", &L::ButonClose)
         .Field("ButtonUnlock", &L::ButtonUnlock)
         .Field("ImageButtonUnlock", &L::ImageButtonUnlock)

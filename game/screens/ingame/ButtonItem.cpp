@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/ingame/UiEnless.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -9,11 +10,6 @@
 namespace game {
 
 namespace {
-
-void SetPair(const eng::Ref<eng::Text>& a, const eng::Ref<eng::Text>& b, const std::string& s) {
-    if (a) a->text = s;
-    if (b) b->text = s;
-}
 
 UiEnless* Picker() {
     UiController* ui = UiController::Instance;

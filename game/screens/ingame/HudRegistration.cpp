@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/TextTakeDamgeEffect.h"
 #include "game/screens/Register.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/ingame/UiHeartBar.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/menu/TextTabToStart.h"
@@ -18,16 +19,9 @@ namespace game {
 
 namespace {
 
-template <class T>
-eng::FieldList<T>& Screen(const char* type) {
-    return eng::RegisterComponent<T>(type)
-        .Field("ButtonClose", &T::ButtonClose)
-        .Field("UiCanvans", &T::UiCanvans);
-}
-
 void RegisterHeartBar() {
     using H = UiHeartBar;
-    Screen<H>("UiHeartBar")
+    RegisterScreen<H>("UiHeartBar")
         .Field("TextTabToStart", &H::TextTabToStart)
         .Field("ImageBoss", &H::ImageBoss)
         .Field("BossTranform", &H::BossTranform)
@@ -87,7 +81,7 @@ void RegisterHeartBar() {
 void RegisterHudComponents() {
     RegisterHeartBar();
     using N = UiNotEnoughtBullet;
-    Screen<N>("UiNotEnoughtBullet")
+    RegisterScreen<N>("UiNotEnoughtBullet")
         .Field("ButtonBack", &N::ButtonBack)
         .Field("ButtonGun", &N::ButtonGun)
         .Field("TextNameGun", &N::TextNameGun)
@@ -97,7 +91,7 @@ void RegisterHudComponents() {
         .Field("InfoRec", &N::InfoRec)
         .Field("ButtonGunRec", &N::ButtonGunRec);
     using M = UiNotification;
-    Screen<M>("UiNotification")
+    RegisterScreen<M>("UiNotification")
         .Field("Main", &M::Main)
         .Field("Mask", &M::Mask)
         .Field("IconNoti", &M::IconNoti);

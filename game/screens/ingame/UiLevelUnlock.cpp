@@ -21,7 +21,7 @@
 #include "game/data/EnumNames.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
-#include "game/screens/ingame/ScreenKit.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -35,11 +35,6 @@ namespace {
 
 // World units of a costume's look to canvas pixels.
 constexpr float kPixelsPerUnit = 100;
-
-void SetPair(const eng::Ref<eng::Text>& a, const eng::Ref<eng::Text>& b, const std::string& s) {
-    if (a) a->text = s;
-    if (b) b->text = s;
-}
 
 void SetText(const eng::Ref<eng::Text>& text, const std::string& s) {
     if (text) text->text = s;
@@ -199,7 +194,7 @@ void UiLevelUnlock::ShowCostume(const PlayerDataDefault& row) {
         DrawCostume("Player/" + play->NameSpriteHero[index]);
     SetText(Des, Words(desSkin));
     Show(SkinInfo, true);
-    SetText(TextNamSkin, Words(LabelName) + row.Description);
+    SetText(TextNamSkin, Words(LabelName) + Words(row.Description));
     SetText(TextHp, Words(LabelHp) + std::to_string(int(PlayerType) * 10) + UnitHp);
     CheckUnlock(row.CoinUnlock);
 }
@@ -290,7 +285,7 @@ void UiLevelUnlock::EventAdsUnlock() {
     PlayerDataContain* record = CurrentRecord();
     if (record && !record->GameSetting.TutorialCOmplete)
         if (UiTutorial* tutorial = Tutorial()) {
-            // The tutorial's EndTutorial5 step joins here when the tutorial screen has it.
+            tutorial->EndTutorial5();
             tutorial->StartTurial(5);
         }
     PlaySpin();
@@ -333,7 +328,7 @@ void UiLevelUnlock::CompleteTutorial() {
     PlayerDataContain& record = data->Data();
     if (record.GameSetting.TutorialCOmplete) return;
     record.GameSetting.TutorialCOmplete = true;
-    // The tutorial's EndTutorial6 step joins here when the tutorial screen has it.
+    if (UiTutorial* tutorial = Tutorial()) tutorial->EndTutorial6();
     record.CurrentPlayer = PlayerType::STUDENT;
 }
 

@@ -14,6 +14,8 @@
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
+#include "game/screens/ScreenKit.h"
+#include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 
@@ -21,27 +23,7 @@ namespace game {
 
 using namespace eng::tween;
 
-namespace {
-
-SoundController* Sound() {
-    GamePlayController* play = GamePlayController::Instance;
-    return play ? play->SoundController.get() : nullptr;
-}
-
-// Scale up and back, linear, for as long as the screen stays up.
-void Breathe(eng::Transform& tf, float up, const UiBase& screen) {
-    Scale(tf, up, 0.5f).SetEase(Ease::Linear).OnComplete([&tf, up, &screen] {
-        Scale(tf, 1, 0.5f).SetEase(Ease::Linear).OnComplete([&tf, up, &screen] {
-            if (screen.shown()) Breathe(tf, up, screen);
-        });
-    });
-}
-
-void SetFading(bool on) {
-    if (UiController* ui = UiController::Instance) ui->OnFading = on;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void UiNotEnoughtBullet::Onshow() {
     if (!Setup) {
@@ -59,7 +41,7 @@ void UiNotEnoughtBullet::Onshow() {
             const GunDataDefault& gun = guns[index];
             if (TextNameGun)
                 TextNameGun->text =
-                    eng::TextTable::Format("NotEnoughtBullet.Name", gun.Descreption);
+                    eng::TextTable::Format("NotEnoughtBullet.Name", Words(gun.Descreption));
             if (!gun.GunLevel.empty()) {
                 if (TextDamge)
                     TextDamge->text =

@@ -14,7 +14,7 @@
 #include "game/data/DataManager.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
-#include "game/screens/ingame/ScreenKit.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"

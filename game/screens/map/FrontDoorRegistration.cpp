@@ -9,6 +9,7 @@
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
 #include "game/screens/Register.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/ingame/UiEndGame.h"
 #include "game/screens/map/ChapterAnimation.h"
 #include "game/screens/map/UiMap.h"
@@ -38,13 +39,6 @@ void RegisterHome() {
         .Field("ImageSideBar", &ParentChapter::ImageSideBar);
 }
 
-template <class T>
-eng::FieldList<T>& Screen(const char* type) {
-    return eng::RegisterComponent<T>(type)
-        .Field("ButtonClose", &T::ButtonClose)
-        .Field("UiCanvans", &T::UiCanvans);
-}
-
 void RegisterMap() {
     eng::RegisterComponent<NavMap>("NavMap").Field("ImageSideBar", &NavMap::ImageSideBar);
     eng::RegisterComponent<ButtonMap>("ButtonMap")
@@ -66,7 +60,7 @@ void RegisterMap() {
         .Field("ColorTextNormal", &ParentMap::ColorTextNormal)
         .Field("ColoerTextSelected", &ParentMap::ColoerTextSelected)
         .Field("ProcessFormat", &ParentMap::ProcessFormat);
-    Screen<UiMap>("UiMap")
+    RegisterScreen<UiMap>("UiMap")
         .Field("UiMapPopUp", &UiMap::UiMapPopUp)
         .Field("ListParentMap", &UiMap::ListParentMap)
         .Field("ButtonSelectMap", &UiMap::ButtonSelectMap)
@@ -75,7 +69,7 @@ void RegisterMap() {
         .Field("TextChapter", &UiMap::TextChapter)
         .Field("ListNavMap", &UiMap::ListNavMap)
         .Field("PageTitles", &UiMap::PageTitles);
-    Screen<UiMapPopUp>("UiMapPopUp")
+    RegisterScreen<UiMapPopUp>("UiMapPopUp")
         .Field("ButtonStart", &UiMapPopUp::ButtonStart)
         .Field("ButtonBack", &UiMapPopUp::ButtonBack)
         .Field("MainPanel", &UiMapPopUp::MainPanel)
@@ -93,7 +87,7 @@ void RegisterMap() {
 
 void RegisterEndGame() {
     using E = UiEndGame;
-    Screen<E>("UiEndGame")
+    RegisterScreen<E>("UiEndGame")
         .Field("ButtonHome", &E::ButtonHome)
         .Field("ButtonNext", &E::ButtonNext)
         .Field("ButtonX2Reward", &E::ButtonX2Reward)
@@ -134,7 +128,7 @@ void RegisterEndGame() {
 }
 
 void RegisterDialogs() {
-    Screen<UiExit>("UiExit")
+    RegisterScreen<UiExit>("UiExit")
         .Field("ButtonExit", &UiExit::ButtonExit)
         .Field("ButtonNo", &UiExit::ButtonNo)
         .Field("Des", &UiExit::Des)
@@ -146,7 +140,7 @@ void RegisterDialogs() {
         .Field("Index", &ButtonRate::Index)
         .Field("StarOn", &ButtonRate::StarOn)
         .Field("BtnRate", &ButtonRate::BtnRate);
-    Screen<UiRate>("UiRate")
+    RegisterScreen<UiRate>("UiRate")
         .Field("ImageMask", &UiRate::ImageMask)
         .Field("MainBackground", &UiRate::MainBackground)
         .Field("BtnClose", &UiRate::BtnClose)

@@ -12,11 +12,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextTable.h"
-#include "game/screens/Register.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/SoundController.h"
 #include "game/data/EnumNames.h"
 #include "game/platform/VibrationSetting.h"
-#include "game/core/SoundController.h"
+#include "game/screens/Register.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiSetting.h"
 

@@ -15,6 +15,7 @@
 #include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/screens/Register.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -24,15 +25,6 @@ namespace game {
 using namespace eng::tween;
 
 namespace {
-
-AdsController* Ads() {
-    GameManager* manager = GameManager::Instance;
-    return manager ? manager->AdsController.get() : nullptr;
-}
-
-void SetFading(bool on) {
-    if (UiController* ui = UiController::Instance) ui->OnFading = on;
-}
 
 void Fading(std::function<void()> atDark) {
     if (UiController* ui = UiController::Instance)

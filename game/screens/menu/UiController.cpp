@@ -166,6 +166,8 @@ void UiController::StartCurrentLevel() {
     GamePlayController* play = GamePlayController::Instance;
     PlayerDataContain* record = CurrentRecord();
     if (!play || !record) return;
+    // Without the map the play button itself ends the first step.
+    if (!record->GameSetting.TutorialCOmplete && UiTutorial) UiTutorial->EndTutorial1();
     int level = std::max(1, record->Level);
     play->GameMode = GameMode::Level;
     play->LoadMap(level, (level - 1) / 16 + 1);
@@ -187,6 +189,9 @@ void UiController::Onstart() {
         if (*button) (*button)->Clicked = false;
     GamePlayController* play = GamePlayController::Instance;
     if (play && play->TextTabToStart) play->TextTabToStart->OnStart();
+    // The home arrival starts the tutorial's first step (the daily check will own this moment).
+    PlayerDataContain* record = CurrentRecord();
+    if (record && !record->GameSetting.TutorialCOmplete && UiTutorial) UiTutorial->StartTurial(0);
 }
 
 void UiController::CheckChapterStart() {

@@ -15,6 +15,7 @@
 #include "game/data/Constants.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
@@ -25,10 +26,6 @@ namespace game {
 namespace {
 
 using namespace eng::tween;
-
-void SetFading(bool on) {
-    if (UiController::Instance) UiController::Instance->OnFading = on;
-}
 
 bool Running() {
     GamePlayController* play = GamePlayController::Instance;

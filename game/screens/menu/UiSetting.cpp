@@ -15,11 +15,12 @@
 #include "engine/ui/TextTable.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
+#include "game/core/SoundController.h"
 #include "game/data/Constants.h"
 #include "game/data/DataManager.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/platform/VibrationSetting.h"
-#include "game/core/SoundController.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 
@@ -29,15 +30,6 @@ namespace {
 
 constexpr float kMaskSeconds = 0.1f;
 constexpr float kMaskAlpha = 0.75f;
-
-void SetFading(bool on) {
-    if (UiController* ui = UiController::Instance) ui->OnFading = on;
-}
-
-SoundController* Sound() {
-    GamePlayController* play = GamePlayController::Instance;
-    return play ? play->SoundController.get() : nullptr;
-}
 
 PlayerDataContain* CurrentRecord() {
     return DataManager::Instance ? &DataManager::Instance->Data() : nullptr;

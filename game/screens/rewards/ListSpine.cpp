@@ -31,7 +31,7 @@ void ListSpine::Pass(int index, eng::Vec2 to, float seconds, std::function<void(
 }
 
 void ListSpine::AnimationStart() {
-    Pass(0, PosStatic, 0.25f, [] { rewards::PlayClick(); });
+    Pass(0, PosStatic, 0.25f, [] { PlayClick(); });
     resting_ = 0;
 }
 
@@ -46,7 +46,7 @@ void ListSpine::OnStart() {
     if (CountLoop <= kLastLoop && size_t(CountLoop) < ListTimeSpine.size())
         TimeSpine = ListTimeSpine[size_t(CountLoop)];
     Pass(CountSpine, PosEnd, TimeSpine, [this] {
-        rewards::PlayClick();
+        PlayClick();
         if (CountLoop > kLastLoop) {
             CountSpineSelectItem = -1;
             SelectItem();
@@ -65,13 +65,13 @@ void ListSpine::SelectItem() {
     int winner = machine_ ? machine_->IntItem : 0;
     if (CountSpineSelectItem < winner) {
         Pass(CountSpineSelectItem, PosEnd, TimeSpine, [this] {
-            rewards::PlayClick();
+            PlayClick();
             SelectItem();
         });
         return;
     }
     Pass(CountSpineSelectItem, PosStatic, TimeSpine, [this] {
-        rewards::PlayClick();
+        PlayClick();
         resting_ = CountSpineSelectItem;
         if (Stt == 3 && machine_) machine_->ReelStopped(CountSpineSelectItem);
     });

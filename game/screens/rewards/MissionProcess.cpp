@@ -7,6 +7,7 @@
 #include "engine/ui/TextTable.h"
 #include "game/data/DataManager.h"
 #include "game/data/MissionController.h"
+#include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiTipsController.h"
 #include "game/screens/rewards/RewardsCommon.h"
@@ -51,7 +52,7 @@ void MissionProcess::OnStart() {
         if (ButtonGet) ButtonGet->SetUpEvent([this] { EventButtonGet(); });
     }
     CanGetReward = false;
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     UiMission* screen = screen_.get();
     MissionData* mission = data ? MissionOf(*data, Index) : nullptr;
     const MissionDataDefault* table = data ? TableOf(*data, Index) : nullptr;
@@ -64,13 +65,13 @@ void MissionProcess::OnStart() {
         if (TextButtonGet) TextButtonGet->text = label;
         if (TextButtonGetShadow) TextButtonGetShadow->text = label;
     };
-    if (TextTitle) TextTitle->text = table->Name;
+    if (TextTitle) TextTitle->text = Words(table->Name);
 
     const auto& steps = mission->MissonProgess;
     int active = MissionController::ActiveStep(Index);
     if (active < 0 || size_t(active) >= table->MissionDefault.size()) {
         // Every step claimed (or the table ends before the record's steps do): the finished row.
-        if (TextDes) TextDes->text = eng::TextTable::Format(screen->DesAllDone, table->Name);
+        if (TextDes) TextDes->text = eng::TextTable::Format(screen->DesAllDone, Words(table->Name));
         if (ImageFill) ImageFill->SetFillAmount(1);
         setButton(screen->ButtonGetOff, eng::TextTable::Get(screen->TextDone));
         return;
@@ -79,7 +80,7 @@ void MissionProcess::OnStart() {
     TotalComplete = step.TotalToComplete;
     TotalCoinReward = step.CoinReward;
     if (TextDes) {
-        std::string des = ReplaceAll(table->Des, "(int)", std::to_string(TotalComplete));
+        std::string des = ReplaceAll(Words(table->Des), "(int)", std::to_string(TotalComplete));
         TextDes->text = ReplaceAll(des, "(int1)", std::to_string(TotalCoinReward));
     }
     int progress = steps[size_t(active)].Progess;
@@ -113,7 +114,7 @@ void MissionProcess::EventButtonGet() {
 }
 
 void MissionProcess::EventReward() {
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     MissionData* mission = data ? MissionOf(*data, Index) : nullptr;
     int active = MissionController::ActiveStep(Index);
     if (mission && active >= 0) {
@@ -133,7 +134,7 @@ bool MissionProcess::CheckNoti() const {
 }
 
 bool MissionProcess::CheckNoti(int index) {
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     MissionData* mission = data ? MissionOf(*data, index) : nullptr;
     const MissionDataDefault* table = data ? TableOf(*data, index) : nullptr;
     if (!mission || !table) return false;

@@ -13,34 +13,8 @@ namespace game::rewards {
 
 using namespace eng::tween;
 
-SoundController* Sound() {
-    GamePlayController* play = GamePlayController::Instance;
-    return play ? play->SoundController.get() : nullptr;
-}
-
-DataManager* Data() {
-    GamePlayController* play = GamePlayController::Instance;
-    if (play && play->DataManager) return play->DataManager.get();
-    return DataManager::Instance;
-}
-
-void PlayClick() {
-    if (SoundController* sound = Sound()) sound->PlayCoinEffect(sound->UiClick);
-}
-
 void PlaySpin() {
     if (SoundController* sound = Sound()) sound->PlayAudioSpin();
-}
-
-void SetFading(bool on) {
-    if (UiController* ui = UiController::Instance) ui->OnFading = on;
-}
-
-void FadeThrough(std::function<void()> atDark, float seconds) {
-    if (UiController* ui = UiController::Instance)
-        ui->EventFading(std::move(atDark), seconds);
-    else if (atDark)
-        atDark();
 }
 
 void Breathe(eng::Transform& tf, float rest, float up, UiBase& screen) {

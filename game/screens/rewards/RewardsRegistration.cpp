@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/screens/Register.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/rewards/ListSpine.h"
 #include "game/screens/rewards/MissionProcess.h"
@@ -20,16 +21,9 @@ namespace game {
 
 namespace {
 
-template <class T>
-eng::FieldList<T>& Screen(const char* type) {
-    return eng::RegisterComponent<T>(type)
-        .Field("ButtonClose", &T::ButtonClose)
-        .Field("UiCanvans", &T::UiCanvans);
-}
-
 void RegisterDailyReward() {
     using D = UIDailyReward;
-    Screen<D>("UIDailyReward")
+    RegisterScreen<D>("UIDailyReward")
         .Field("ImageMask", &D::ImageMask)
         .Field("MainBackground", &D::MainBackground)
         .Field("ButtonReward", &D::ButtonReward)
@@ -56,7 +50,7 @@ void RegisterDailyReward() {
 
 void RegisterPackDaily() {
     using P = UiPackDaily;
-    Screen<P>("UiPackDaily")
+    RegisterScreen<P>("UiPackDaily")
         .Field("ButtonCoin", &P::ButtonCoin)
         .Field("ButtonSpine", &P::ButtonSpine)
         .Field("ButtonX2Coin", &P::ButtonX2Coin)
@@ -78,7 +72,7 @@ void RegisterPackDaily() {
 
 void RegisterSpin() {
     using S = UiSpine;
-    Screen<S>("UiSpine")
+    RegisterScreen<S>("UiSpine")
         .Field("UiSpinReward", &S::UiSpinReward)
         .Field("ImageMask", &S::ImageMask)
         .Field("MainBackground", &S::MainBackground)
@@ -106,7 +100,7 @@ void RegisterSpin() {
         .Field("Stt", &L::Stt)
         .Field("ListTimeSpine", &L::ListTimeSpine);
     using R = UiSpinReward;
-    Screen<R>("UiSpinReward")
+    RegisterScreen<R>("UiSpinReward")
         .Field("ImageMask", &R::ImageMask)
         .Field("ButtonReward", &R::ButtonReward)
         .Field("ButtonX2Reward", &R::ButtonX2Reward)
@@ -138,7 +132,7 @@ void RegisterMission() {
         .Field("Index", &M::Index)
         .Field("TextButtonGetShadow", &M::TextButtonGetShadow);
     using U = UiMission;
-    Screen<U>("UiMission")
+    RegisterScreen<U>("UiMission")
         .Field("ListMissionProcess", &U::ListMissionProcess)
         .Field("ButtonBack", &U::ButtonBack)
         .Field("ButtonGetOn", &U::ButtonGetOn)

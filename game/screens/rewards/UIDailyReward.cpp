@@ -14,6 +14,7 @@
 #include "game/core/GamePlayController.h"
 #include "game/data/DataManager.h"
 #include "game/platform/MineSDKManager.h"
+#include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/rewards/RewardsCommon.h"
@@ -63,7 +64,7 @@ void UIDailyReward::OnApplicationQuit() {
 
 void UIDailyReward::CreditPending() {
     if (pendingCoins_ == 0) return;
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     if (!data) return;
     data->AddCoinNormal(pendingCoins_);
     pendingCoins_ = 0;
@@ -91,7 +92,7 @@ void UIDailyReward::SetTile(int index, bool current) {
 void UIDailyReward::Onshow() {
     // Coins of an earlier burst that never landed are paid before anything else.
     CreditPending();
-    rewards::SetFading(true);
+    SetFading(true);
     if (ButtonReward) rewards::Breathe(ButtonReward->transform(), 1, 1.1f, *this);
     if (UiMask) UiMask->SetEnabled(true);
     GamePlayController* play = GamePlayController::Instance;
@@ -100,19 +101,19 @@ void UIDailyReward::Onshow() {
 
     for (auto& mark : ListReward)
         if (mark) mark->SetActive(false);
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     bool taken = data && data->Data().GameSetting.DailyReaward;
     SetLabel(eng::TextTable::Get(taken ? TextClose : TextCollect));
     if (!setup_) {
         setup_ = true;
         if (ButtonReward) ButtonReward->SetUpEvent([this] { EventButtonReward(); });
     }
-    rewards::FadeThrough(
+    FadeThrough(
         [this] {
             AnimationStart();
             if (ImageMask) ImageMask->color = {0, 0, 0, 0.95f};
             LoadData();
-            rewards::SetFading(false);
+            SetFading(false);
         },
         0.1f);
     MineSDKManager::Instance().ShowBanner("0");
@@ -135,12 +136,12 @@ void UIDailyReward::AnimationStart() {
 
 void UIDailyReward::LoadData() {
     UiBase::Onshow();
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     if (!data || !data->PlayerData) return;
     const auto& days = data->Data().DailyReward.ListDalyReward;
     const auto& table = data->PlayerData->DataDefault.DailyReward.ListDalyReward;
     for (size_t i = 0; i < ListTextReward.size() && i < table.size(); ++i)
-        if (ListTextReward[i]) ListTextReward[i]->text = table[i].Description;
+        if (ListTextReward[i]) ListTextReward[i]->text = Words(table[i].Description);
     for (int i = 0; i < kDays; ++i)
         SetTile(i, false);
     auto coinsOf = [&table](int day) {
@@ -178,7 +179,7 @@ void UIDailyReward::LoadData() {
 }
 
 void UIDailyReward::EventButtonReward() {
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     if (!data) return;
     GameSetting& setting = data->Data().GameSetting;
     if (setting.DailyReaward) {
@@ -201,14 +202,14 @@ void UIDailyReward::EventButtonReward() {
 }
 
 void UIDailyReward::Close() {
-    rewards::SetFading(true);
+    SetFading(true);
     if (EffectController* effects = Effects()) effects->DespawVictoryEffect();
-    rewards::FadeThrough(
+    FadeThrough(
         [this] {
             UiBase::Close();
             if (UiMask) UiMask->SetEnabled(false);
             if (UiController* ui = UiController::Instance) ui->BackUiHome();
-            rewards::SetFading(false);
+            SetFading(false);
         },
         0.2f);
 }

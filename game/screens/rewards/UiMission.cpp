@@ -30,7 +30,7 @@ void UiMission::Awake() {
 }
 
 void UiMission::Onshow() {
-    rewards::SetFading(true);
+    SetFading(true);
     if (!setup) {
         setup = true;
         if (ButtonBack) ButtonBack->SetUpEvent([this] { Close(); });
@@ -47,10 +47,10 @@ void UiMission::Onshow() {
         row->SetScreen(this);
         row->OnStart();
     }
-    rewards::FadeThrough(
+    FadeThrough(
         [this] {
             UiBase::Onshow();
-            rewards::SetFading(false);
+            SetFading(false);
         },
         0.2f);
 }
@@ -67,28 +67,28 @@ void UiMission::AnimationStart() {
             if (ButtonBack) ButtonBack->gameObject().SetActive(true);
             return;
         }
-        rewards::PlayClick();
+        PlayClick();
         CountAnimStart += 1;
         AnimationStart();
     });
 }
 
 void UiMission::Close() {
-    rewards::SetFading(true);
-    rewards::FadeThrough(
+    SetFading(true);
+    FadeThrough(
         [this] {
             UiBase::Close();
             if (UiController* ui = UiController::Instance) {
                 ui->EffectTextOnStart();
                 ui->EventNotiCationMission();
             }
-            rewards::SetFading(false);
+            SetFading(false);
         },
         0.2f);
 }
 
 bool UiMission::AnyReward() {
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     if (!data) return false;
     for (size_t m = 0; m < data->Data().Mission.size(); ++m)
         if (MissionProcess::CheckNoti(int(m))) return true;

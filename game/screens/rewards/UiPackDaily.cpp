@@ -22,12 +22,12 @@ void UiPackDaily::Awake() {
 }
 
 void UiPackDaily::Onshow() {
-    rewards::SetFading(true);
-    rewards::FadeThrough(
+    SetFading(true);
+    FadeThrough(
         [this] {
             Onstart();
             UiBase::Onshow();
-            rewards::SetFading(false);
+            SetFading(false);
             AnimationStart();
         },
         0.2f);
@@ -41,7 +41,7 @@ void UiPackDaily::AnimationStart() {
         if (!rec) continue;
         rec->anchoredPosition.x = 1000;
         entrance.Append(AnchorPosX(*rec, 0, 0.125f));
-        entrance.AppendCallback([] { rewards::PlayClick(); });
+        entrance.AppendCallback([] { PlayClick(); });
     }
     entrance.AppendCallback([this] {
         if (ButtonCloses) ButtonCloses->gameObject().SetActive(true);
@@ -59,7 +59,7 @@ void UiPackDaily::Onstart() {
     for (auto* badge : {&IconAdsCoin, &IconAdsSpine, &IconAdsX2Coin, &IconTickCOin, &IconTickSpine,
                         &IconTickX2Coin})
         if (*badge) (*badge)->SetActive(false);
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     if (!data) return;
     const GameSetting& setting = data->Data().GameSetting;
     ShowPack(setting.PackCoinDaily, ButtonCoinCanClick, IconAdsCoin.get(), IconTickCOin.get(),
@@ -102,7 +102,7 @@ void UiPackDaily::ButtonX2CoinAnimtion() {
 
 void UiPackDaily::Request(bool& canClick, AdType type) {
     if (!canClick) return;
-    rewards::SetFading(true);
+    SetFading(true);
     rewards::ShowAdReward(type);
     canClick = false;
 }
@@ -119,7 +119,7 @@ void UiPackDaily::EventButtonX2Coin() {
 
 void UiPackDaily::EventReward(AdType type) {
     rewards::PlaySpin();
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     if (data) {
         GameSetting& setting = data->Data().GameSetting;
         switch (type) {
@@ -144,15 +144,15 @@ void UiPackDaily::EventReward(AdType type) {
         }
     }
     Onstart();
-    rewards::SetFading(false);
+    SetFading(false);
 }
 
 void UiPackDaily::Close() {
-    rewards::SetFading(true);
-    rewards::FadeThrough(
+    SetFading(true);
+    FadeThrough(
         [this] {
             UiBase::Close();
-            rewards::SetFading(false);
+            SetFading(false);
         },
         0.2f);
 }

@@ -52,7 +52,7 @@ void UiSpinReward::CountUp(int amount) {
 }
 
 void UiSpinReward::Onshow() {
-    rewards::SetFading(true);
+    SetFading(true);
     lateCollect_.Kill();
     if (rewards::VideoRewardIsLoaded()) {
         if (TextButtonReward) TextButtonReward->color = {1, 1, 1, 0};
@@ -86,7 +86,7 @@ void UiSpinReward::Onshow() {
     if (ImageMask) {
         ImageMask->color = {0, 0, 0, 0};
         ColorTo(*ImageMask, {0, 0, 0, 0.9f}, 0.25f).OnComplete([this] {
-            rewards::PlayClick();
+            PlayClick();
             CountUp(TotalReward);
             if (LightEffect) {
                 eng::Transform& ray = LightEffect->transform();
@@ -119,14 +119,14 @@ void UiSpinReward::EventX2Reward() {
 void UiSpinReward::Collect() {
     // Paid once: a second press while the screen fades out finds nothing left.
     if (TotalReward <= 0) return;
-    if (DataManager* data = rewards::Data()) data->AddCoin(TotalReward);
+    if (DataManager* data = Data()) data->AddCoin(TotalReward);
     TotalReward = 0;
     Close();
 }
 
 void UiSpinReward::OnApplicationQuit() {
     if (!shown() || TotalReward <= 0) return;
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     if (!data) return;
     data->AddCoinNormal(TotalReward);
     TotalReward = 0;
@@ -134,13 +134,13 @@ void UiSpinReward::OnApplicationQuit() {
 }
 
 void UiSpinReward::Close() {
-    rewards::SetFading(true);
-    rewards::FadeThrough(
+    SetFading(true);
+    FadeThrough(
         [this] {
             if (UiCanvans) UiCanvans->SetEnabled(false);
-            rewards::SetFading(false);
+            SetFading(false);
             if (UiSpine) UiSpine->OnPolling();
-            rewards::PlayClick();
+            PlayClick();
         },
         0.2f);
 }

@@ -34,7 +34,7 @@ EffectController* Effects() {
 }
 
 GameSetting* Setting() {
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     return data ? &data->Data().GameSetting : nullptr;
 }
 
@@ -79,7 +79,7 @@ void UiSpine::Awake() {
 }
 
 void UiSpine::Onshow() {
-    rewards::SetFading(true);
+    SetFading(true);
     Onstart();
     if (!setup_) {
         setup_ = true;
@@ -93,10 +93,10 @@ void UiSpine::Onshow() {
     GamePlayController* play = GamePlayController::Instance;
     if (EffectController* effects = Effects())
         effects->EventEffectVictory(play ? play->CameraTf.get() : nullptr);
-    rewards::FadeThrough(
+    FadeThrough(
         [this] {
             UiBase::Onshow();
-            rewards::SetFading(false);
+            SetFading(false);
             if (UiMask) UiMask->SetEnabled(true);
             if (ImageMask) ImageMask->color = {0, 0, 0, 0.95f};
             OnPolling();
@@ -177,7 +177,7 @@ void UiSpine::EventNewSpine() {
 }
 
 int UiSpine::PrizeOf(int symbol) const {
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     if (!data || !data->PlayerData) return 0;
     const auto& table = data->PlayerData->DataDefault.SpineReward;
     return symbol >= 0 && size_t(symbol) < table.size() ? table[size_t(symbol)].Coin : 0;
@@ -192,7 +192,7 @@ void UiSpine::ReelStopped(int symbol) {
 void UiSpine::OnApplicationQuit() {
     // A prize already on its screen is that screen's to pay.
     if (!StartSpine || (UiSpinReward && UiSpinReward->shown())) return;
-    DataManager* data = rewards::Data();
+    DataManager* data = Data();
     if (!data) return;
     data->AddCoinNormal(PrizeOf(IntItem));
     StartSpine = Spinning = false;
@@ -201,9 +201,9 @@ void UiSpine::OnApplicationQuit() {
 
 void UiSpine::Close() {
     if (Spinning) return;
-    rewards::SetFading(true);
+    SetFading(true);
     if (EffectController* effects = Effects()) effects->DespawVictoryEffect();
-    rewards::FadeThrough(
+    FadeThrough(
         [this] {
             UiBase::Close();
             if (UiMask) UiMask->SetEnabled(false);
@@ -211,7 +211,7 @@ void UiSpine::Close() {
                 ui->CheckNotificationButton();
                 ui->BackUiHome();
             }
-            rewards::SetFading(false);
+            SetFading(false);
         },
         0.2f);
 }

@@ -21,12 +21,6 @@ namespace game::shop {
 
 using namespace eng::tween;
 
-DataManager* Data() {
-    GamePlayController* play = GamePlayController::Instance;
-    if (play && play->DataManager) return play->DataManager.get();
-    return DataManager::Instance;
-}
-
 PlayerDataContain* Record() {
     DataManager* data = Data();
     return data && data->PlayerData ? &data->Data() : nullptr;
@@ -37,27 +31,8 @@ const DataDefault* Tables() {
     return data && data->PlayerData ? &data->PlayerData->DataDefault : nullptr;
 }
 
-SoundController* Sound() {
-    GamePlayController* play = GamePlayController::Instance;
-    return play ? play->SoundController.get() : nullptr;
-}
-
-void ClickSound() {
-    if (SoundController* sound = Sound()) sound->PlayCoinEffect(sound->UiClick);
-}
-
-void SetFading(bool on) {
-    if (UiController* ui = UiController::Instance) ui->OnFading = on;
-}
-
 bool SixteenByNine() {
     return float(eng::Screen::height) / float(eng::Screen::width) == 1.7777778f;
-}
-
-void SetPair(const eng::Ref<eng::Text>& text, const eng::Ref<eng::Text>& shadow,
-             const std::string& s) {
-    if (text) text->text = s;
-    if (shadow) shadow->text = s;
 }
 
 const std::string& Text(const std::string& key) {

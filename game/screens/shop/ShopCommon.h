@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/object/Ref.h"
+#include "game/screens/ScreenKit.h"
 
 namespace eng {
 struct Color;
@@ -24,19 +25,11 @@ struct DataDefault;
 
 namespace shop {
 
-DataManager* Data();
 // Null until the data keeper has its asset.
 PlayerDataContain* Record();
 const DataDefault* Tables();
-SoundController* Sound();
-void ClickSound();
-void SetFading(bool on);
 // The one screen-shape test: height over width is exactly 16:9.
 bool SixteenByNine();
-
-// A text and its drop shadow always say the same.
-void SetPair(const eng::Ref<eng::Text>& text, const eng::Ref<eng::Text>& shadow,
-             const std::string& s);
 
 // The layouts name their words by text-table key: the text of `key` in the language in use, and
 // with "{0}", "{1}"... replaced by the arguments in order.

@@ -9,6 +9,7 @@
 #include "engine/ui/PageScroller.h"
 #include "engine/ui/Text.h"
 #include "game/screens/Register.h"
+#include "game/screens/ScreenKit.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/shop/UIGunStore.h"
 #include "game/screens/shop/UiCostume.h"
@@ -20,17 +21,10 @@ namespace game {
 
 namespace {
 
-template <class T>
-eng::FieldList<T>& Screen(const char* type) {
-    return eng::RegisterComponent<T>(type)
-        .Field("ButtonClose", &T::ButtonClose)
-        .Field("UiCanvans", &T::UiCanvans);
-}
-
 // The fields both stores share, under the same names in both layouts.
 template <class T>
 eng::FieldList<T>& Store(const char* type) {
-    return Screen<T>(type)
+    return RegisterScreen<T>(type)
         .Field("ButtonBack", &T::ButtonBack)
         .Field("ButtonUnlock", &T::ButtonUnlock)
         .Field("ButtonCancleInfo", &T::ButtonCancleInfo)
@@ -137,7 +131,7 @@ void RegisterCostumeStore() {
 
 void RegisterDialogs() {
     using G = UiUnlockGun;
-    Screen<G>("UiUnlockGun")
+    RegisterScreen<G>("UiUnlockGun")
         .Field("ButonClose", &G::ButonClose)
         .Field("ImageIteamUnlock", &G::ImageIteamUnlock)
         .Field("TextNameIteamUnlock", &G::TextNameIteamUnlock)
@@ -148,7 +142,7 @@ void RegisterDialogs() {
         .Field("FormatName", &G::FormatName)
         .Field("PictureScale", &G::PictureScale);
     using S = UiUnlockSucsses;
-    Screen<S>("UiUnlockSucsses")
+    RegisterScreen<S>("UiUnlockSucsses")
         .Field("ImageMask", &S::ImageMask)
         .Field("MainBackground", &S::MainBackground)
         .Field("TextTitle", &S::TextTitle)
@@ -159,7 +153,7 @@ void RegisterDialogs() {
         .Field("TitleText", &S::TitleText)
         .Field("DesText", &S::DesText);
     using H = UiUnlockHero;
-    Screen<H>("UiUnlockHero")
+    RegisterScreen<H>("UiUnlockHero")
         .Field("UiUnlockSucsses", &H::UiUnlockSucsses)
         .Field("ImageMask", &H::ImageMask)
         .Field("MainBackground", &H::MainBackground)
@@ -196,7 +190,7 @@ void RegisterRewardStore() {
         .Field("TextPriteSahdow", &B::TextPriteSahdow)
         .Field("TextEverydayNum", &B::TextEverydayNum);
     using S = UiStore;
-    Screen<S>("UiStore")
+    RegisterScreen<S>("UiStore")
         .Field("ButtonBack", &S::ButtonBack)
         .Field("TextCoin", &S::TextCoin)
         .Field("TextCoinShadow", &S::TextCoinShadow)

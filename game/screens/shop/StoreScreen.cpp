@@ -93,13 +93,13 @@ void StoreScreen::StartPages() {
 void StoreScreen::CountCoins(int from, int to, float time) {
     Value(
         float(from), float(to), time,
-        [this](float v) { shop::SetPair(TextCoin, TextCoinShadow, std::to_string(int(v))); },
+        [this](float v) { SetPair(TextCoin, TextCoinShadow, std::to_string(int(v))); },
         &gameObject())
         .SetEase(eng::tween::Ease::Linear);
 }
 
 void StoreScreen::PayCoins(int price) {
-    DataManager* data = shop::Data();
+    DataManager* data = Data();
     if (!data) return;
     int before = data->Data().Coin;
     data->AddCoinNormal(-price);
@@ -107,14 +107,14 @@ void StoreScreen::PayCoins(int price) {
 }
 
 void StoreScreen::OnEndDrag() {
-    shop::ClickSound();
+    PlayClick();
     PageCurtains();
     for (size_t i = 0; i < PageCount(); ++i)
         if (StorePage* page = Page(i)) page->EndDrag(false);
     int current = Scroller ? Scroller->currentPage() : 0;
     if (current == EquippedPage(EquippedIndex())) FistOpent = false;
     if (current >= 0 && size_t(current) < PageTitles.size())
-        shop::SetPair(TextTitle, TextTitleShadow, shop::Text(PageTitles[size_t(current)]));
+        SetPair(TextTitle, TextTitleShadow, shop::Text(PageTitles[size_t(current)]));
     if (StorePage* page = size_t(current) < PageCount() ? Page(size_t(current)) : nullptr)
         page->EndDrag(true);
 }
@@ -150,7 +150,7 @@ void StoreScreen::PlayStage(float lampBodySettle) {
             .Join(AnchorPosY(*LampBody, -27.4f, lampBodySettle));
     }
     auto lampSound = [] {
-        if (SoundController* sound = shop::Sound()) sound->PlayAudioLamp();
+        if (SoundController* sound = Sound()) sound->PlayAudioLamp();
     };
     s.AppendCallback([this, lampSound] {
          ShowImage(ImageLightLampLeft, true);
@@ -177,7 +177,7 @@ void StoreScreen::LightCycle() {
             kRecoilTime));
         s.AppendCallback([this] {
             Flash(true);
-            if (SoundController* sound = shop::Sound()) sound->PlayAudioGunUI(sound->GunShoot);
+            if (SoundController* sound = Sound()) sound->PlayAudioGunUI(sound->GunShoot);
         });
         s.Append(To(
             &gameObject(), [this] { return GunX(); }, [this](float x) { SetGunX(x); }, 0,
@@ -236,7 +236,7 @@ void StoreScreen::Flash(bool on) const {
 void StoreScreen::ShowUnlockState(bool owned, game::UnlockType kind, int price, int gate,
                                   const std::string& name, const std::string& picture) {
     CanUnlock = false;
-    shop::SetPair(Name, NameShadow, name);
+    SetPair(Name, NameShadow, name);
     if (ImageSkinInfo) shop::ShowCopy(infoPicture_, picture, &ImageSkinInfo->transform());
     if (ImageSkinShadow) {
         shop::ShowCopy(infoShadow_, picture, &ImageSkinShadow->transform());
@@ -257,13 +257,12 @@ void StoreScreen::ShowUnlockState(bool owned, game::UnlockType kind, int price, 
                           : kind == UnlockType::Ads ? shop::Text(TextWatchAd)
                                                     : shop::Text(TextFree);
         if (kind == UnlockType::Ads)
-            shop::SetPair(TextAdsDes, TextAdsDesShadow, row);
+            SetPair(TextAdsDes, TextAdsDesShadow, row);
         else
-            shop::SetPair(TextLevelDes, TextLevelDesShadow, row);
+            SetPair(TextLevelDes, TextLevelDesShadow, row);
     }
-    shop::SetPair(TextUnlockCoin, TextUnlockCoinShadow, std::to_string(price));
-    shop::SetPair(TextButtonUnlock, TextButtonUnlockShadow,
-                  shop::Text(owned ? TextEquip : TextUnlock));
+    SetPair(TextUnlockCoin, TextUnlockCoinShadow, std::to_string(price));
+    SetPair(TextButtonUnlock, TextButtonUnlockShadow, shop::Text(owned ? TextEquip : TextUnlock));
     if (imageButtonUnlock) imageButtonUnlock->sprite = enabled ? SpriteUnlock : SpriteUnlockDisable;
     // The owned item's button stays pressable (it does nothing); a locked one that cannot be had
     // now is switched off, so a tester sees the state the sprite shows.

@@ -12,6 +12,7 @@
 #include "game/data/GameManager.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
+#include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/shop/ShopCommon.h"
 #include "game/screens/shop/UiUnlockGun.h"
@@ -62,7 +63,7 @@ void ButtonGun::CopyData() {
     const DataDefault* tables = shop::Tables();
     if (tables && STT >= 0 && size_t(STT) < tables->Guns.size()) {
         const GunDataDefault& gun = tables->Guns[size_t(STT)];
-        Name = gun.Descreption;
+        Name = Words(gun.Descreption);
         CoinUnlock = gun.CoinUnlock;
         LevelUnlock = gun.LevelUnlock;
         if (!gun.GunLevel.empty()) {
@@ -76,7 +77,7 @@ void ButtonGun::CopyData() {
 }
 
 void ButtonGun::Equip() {
-    if (DataManager* data = shop::Data()) data->SaveCurrentGun(Type, STT);
+    if (DataManager* data = Data()) data->SaveCurrentGun(Type, STT);
 }
 
 void ButtonGun::ShowOnStore() {
@@ -117,7 +118,7 @@ void UIGunStore::Awake() {
 void UIGunStore::Onshow() {
     MineSDKManager::Instance().ShowInters();
     MineSDKManager::Instance().HidenBanner();
-    shop::SetFading(true);
+    SetFading(true);
     GamePlayController* play = GamePlayController::Instance;
     UiController* ui = UiController::Instance;
     if ((play && play->ShowUiGunOnStart) || !ui)
@@ -134,7 +135,7 @@ void UIGunStore::SetupOnStart() {
     if (play) play->ShowUiGunOnStart = false;
     UiBase::Onshow();
     if (ui) ui->ShowUiNotEnoughtBullet = false;
-    shop::SetFading(false);
+    SetFading(false);
     StartPages();
 
     shop::Despawn(Skin);
@@ -142,7 +143,7 @@ void UIGunStore::SetupOnStart() {
         Skin = shop::Spawn("UiSkin/" + EnumName(record->CurrentPlayer), ParentGun.get());
     SkinLoad = Skin;
 
-    shop::SetPair(TextCoin, TextCoinShadow, "0");
+    SetPair(TextCoin, TextCoinShadow, "0");
     if (ui) ui->DeactiveUi(false);
     if (const PlayerDataContain* record = shop::Record()) CountCoins(0, record->Coin, kOpenCount);
     OnEndDrag();
@@ -167,9 +168,9 @@ void UIGunStore::ShowInfo(GunType gunType, const eng::Image* /*imageGun*/, const
                           GunStatus status, game::UnlockType unlockType, int CoinUnlock,
                           int LevelUnlock, int damage, int totalbullet) {
     SpawGun(gunType);
-    shop::SetPair(TextBullet, TextBulletShadow,
-                  shop::Format(FormatBullet, {std::to_string(totalbullet)}));
-    shop::SetPair(TextDamge, TextDamgeShadow, shop::Format(FormatDamage, {std::to_string(damage)}));
+    SetPair(TextBullet, TextBulletShadow,
+            shop::Format(FormatBullet, {std::to_string(totalbullet)}));
+    SetPair(TextDamge, TextDamgeShadow, shop::Format(FormatDamage, {std::to_string(damage)}));
     if (!FistOpent) {
         FistOpent = true;
         return;
@@ -179,7 +180,7 @@ void UIGunStore::ShowInfo(GunType gunType, const eng::Image* /*imageGun*/, const
 }
 
 void UIGunStore::Close() {
-    shop::SetFading(true);
+    SetFading(true);
     Deselect();
     CurrentButtonGun.reset();
     auto atDark = [this] {
@@ -190,7 +191,7 @@ void UIGunStore::Close() {
         ReleaseFlash();
         shop::Despawn(Gun);
         if (UiController* ui = UiController::Instance) ui->BackUiHome();
-        shop::SetFading(false);
+        SetFading(false);
     };
     if (UiController* ui = UiController::Instance)
         ui->EventFading(atDark, kFade);

@@ -80,7 +80,7 @@ void ButtonCostume::CopyData() {
 }
 
 void ButtonCostume::Equip() {
-    if (DataManager* data = shop::Data()) data->SaveCurrentSkin(Type, STT);
+    if (DataManager* data = Data()) data->SaveCurrentSkin(Type, STT);
 }
 
 void ButtonCostume::ShowOnStore() {
@@ -119,7 +119,7 @@ void UiCostume::Awake() {
 }
 
 void UiCostume::Onshow() {
-    shop::SetFading(true);
+    SetFading(true);
     if (UiController* ui = UiController::Instance) ui->EventFading([this] { OpenStore(); }, kFade);
     MineSDKManager::Instance().ShowInters();
     MineSDKManager::Instance().HidenBanner();
@@ -131,7 +131,7 @@ void UiCostume::OpenStore() {
     FistOpent = false;
     ResetStage();
     UiBase::Onshow();
-    shop::SetFading(false);
+    SetFading(false);
     StartPages();
 
     const PlayerDataContain* record = shop::Record();
@@ -148,7 +148,7 @@ void UiCostume::OpenStore() {
     }
     Gun = Gunload;
 
-    shop::SetPair(TextCoin, TextCoinShadow, "0");
+    SetPair(TextCoin, TextCoinShadow, "0");
     if (UiController* ui = UiController::Instance) ui->DeactiveUi(false);
     if (record) CountCoins(0, record->Coin, kOpenCount);
     OnEndDrag();
@@ -175,8 +175,8 @@ void UiCostume::ShowInfo(eng::Vec3 /*rec*/, const eng::Image* /*imagePlayer*/,
                          game::PlayerType playerType, const std::string& name, PlayerStatus status,
                          game::UnlockType unlockType, int CoinUnlock, int LevelUnlock) {
     SpawSkin(playerType);
-    shop::SetPair(TextHp, TextHpShadow,
-                  shop::Format(FormatHp, {std::to_string(10 * int(playerType) + 10)}));
+    SetPair(TextHp, TextHpShadow,
+            shop::Format(FormatHp, {std::to_string(10 * int(playerType) + 10)}));
     if (!FistOpent) {
         FistOpent = true;
         return;
@@ -190,7 +190,7 @@ void UiCostume::OnStartDrag() {
 }
 
 void UiCostume::Close() {
-    shop::SetFading(true);
+    SetFading(true);
     Deselect();
     CurrentButtonCostume.reset();
     auto atDark = [this] {
@@ -203,7 +203,7 @@ void UiCostume::Close() {
         shop::Despawn(Gunload);
         Gun.reset();
         if (UiController* ui = UiController::Instance) ui->BackUiHome();
-        shop::SetFading(false);
+        SetFading(false);
     };
     if (UiController* ui = UiController::Instance)
         ui->EventFading(atDark, kFade);

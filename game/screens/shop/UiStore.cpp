@@ -71,9 +71,9 @@ void ButtonIAP::Start() {
 void ButtonIAP::InitUI() {
     UiStore* store = StoreOf(*this);
     if (store && AdsNum > 1)
-        shop::SetPair(TextPrice, TextPriteSahdow,
-                      shop::Format(store->FormatProgress,
-                                   {std::to_string(Watched()), std::to_string(AdsNum)}));
+        SetPair(TextPrice, TextPriteSahdow,
+                shop::Format(store->FormatProgress,
+                             {std::to_string(Watched()), std::to_string(AdsNum)}));
     if (store && EverydayNum > 0 && TextEverydayNum)
         TextEverydayNum->text = shop::Format(store->FormatDaily, {std::to_string(GrantedToday())});
     if (store) store->SetUpOnStart();
@@ -106,7 +106,7 @@ void ButtonIAP::GetItem() {
     ResetIfNewDay();
     eng::Preferences::Current().SetInt(Key("EverydayNum", ProductID), GrantedToday() + 1);
     UiStore* store = StoreOf(*this);
-    DataManager* data = shop::Data();
+    DataManager* data = Data();
     if (!store || !data || ProductID < 0) return;
     size_t id = size_t(ProductID);
     if (id < store->PackCoins.size()) data->AddCoinNormal(store->PackCoins[id]);
@@ -130,7 +130,7 @@ void UiStore::SetUpOnStart() {
 }
 
 void UiStore::Coin(float coin) {
-    shop::SetPair(TextCoin, TextCoinShadow, std::to_string(int(coin)));
+    SetPair(TextCoin, TextCoinShadow, std::to_string(int(coin)));
 }
 
 void UiStore::ShowVip() {
@@ -139,11 +139,11 @@ void UiStore::ShowVip() {
 }
 
 void UiStore::Onshow() {
-    shop::SetFading(true);
+    SetFading(true);
     auto open = [this] {
         SetUpOnStart();
         UiBase::Onshow();
-        shop::SetFading(false);
+        SetFading(false);
         if (Scroller) {
             Scroller->startingPage = ShowVipPack ? VipPage : 0;
             Scroller->Restart();
@@ -163,25 +163,25 @@ void UiStore::Onshow() {
 }
 
 void UiStore::OnEndDrag() {
-    shop::ClickSound();
+    PlayClick();
     for (const auto& group : ListParentButtonIap)
         if (group) group->EndDrag(false);
     int page = Scroller ? Scroller->currentPage() : 0;
     if (page < 0 || size_t(page) >= ListParentButtonIap.size()) return;
     if (size_t(page) < PageTitles.size())
-        shop::SetPair(TextTitle, TextTitleShadow, shop::Text(PageTitles[size_t(page)]));
+        SetPair(TextTitle, TextTitleShadow, shop::Text(PageTitles[size_t(page)]));
     if (ListParentButtonIap[size_t(page)]) ListParentButtonIap[size_t(page)]->EndDrag(true);
 }
 
 void UiStore::Close() {
-    shop::SetFading(true);
+    SetFading(true);
     auto atDark = [this] {
         ShowVipPack = false;
         Kill(&gameObject());
         UiBase::Close();
         if (Scroller) Scroller->SetEnabled(false);
         if (UiController* ui = UiController::Instance) ui->BackUiHome();
-        shop::SetFading(false);
+        SetFading(false);
         MineSDKManager::Instance().ShowBanner("0");
     };
     if (UiController* ui = UiController::Instance)

@@ -30,16 +30,16 @@ void UiUnlockGun::ShowInfo(const std::string& picture, const std::string& name, 
 }
 
 void UiUnlockGun::Onshow() {
-    shop::SetFading(true);
+    SetFading(true);
     if (!setup) {
         setup = true;
         if (ButonClose) ButonClose->SetUpEvent([this] { Close(); });
     }
     if (UiController* ui = UiController::Instance) ui->CurrentUi.push_back(&gameObject());
-    if (SoundController* sound = shop::Sound()) sound->PlayAudioSpin();
+    if (SoundController* sound = Sound()) sound->PlayAudioSpin();
     auto open = [this] {
         if (UiCanvans) UiCanvans->SetEnabled(true);
-        shop::SetFading(false);
+        SetFading(false);
         if (LightEffect) {
             Kill(LightEffect.get());
             shop::TurnLight(*LightEffect);
@@ -56,13 +56,13 @@ void UiUnlockGun::Onshow() {
 }
 
 void UiUnlockGun::Close() {
-    shop::SetFading(true);
+    SetFading(true);
     auto close = [this] {
         if (LightEffect) Kill(LightEffect.get());
         if (ImageIteamUnlock) Kill(&ImageIteamUnlock->transform());
         shop::Despawn(picture_);
         UiBase::Close();
-        shop::SetFading(false);
+        SetFading(false);
     };
     if (UiController* ui = UiController::Instance)
         ui->EventFading(close, kFade);

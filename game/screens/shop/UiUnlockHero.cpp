@@ -54,7 +54,7 @@ void UiUnlockHero::OnStart(const std::string& name, int hp, PlayerStatus status,
     DiamondUnlock = diamondUnlock;
     Index = index;
     PlayerType = type;
-    shop::SetPair(TextNameHero, TextNameHeroShadow, name);
+    SetPair(TextNameHero, TextNameHeroShadow, name);
     if (TextName) TextName->text = name;
     if (TextHp) TextHp->text = std::to_string(hp);
     bool owned = status == PlayerStatus::Unlock;
@@ -66,22 +66,22 @@ void UiUnlockHero::OnStart(const std::string& name, int hp, PlayerStatus status,
     }
     if (DiamondObject) DiamondObject->SetActive(!owned);
     if (owned) {
-        shop::SetPair(TextButtonUnlock, TextButtonUnlockShadow, shop::Text(TextUnlocked));
+        SetPair(TextButtonUnlock, TextButtonUnlockShadow, shop::Text(TextUnlocked));
         if (ImageButtonUnlock) ImageButtonUnlock->sprite = ButtonOff;
         return;
     }
     const PlayerDataContain* record = shop::Record();
     bool affordable = record && record->Diamond >= diamondUnlock;
-    shop::SetPair(TextButtonUnlock, TextButtonUnlockShadow, shop::Text(TextUnlockButton));
+    SetPair(TextButtonUnlock, TextButtonUnlockShadow, shop::Text(TextUnlockButton));
     if (ImageButtonUnlock) ImageButtonUnlock->sprite = affordable ? ButtonOn : ButtonOff;
     Value(
         0, float(diamondUnlock), 0.5f,
-        [this](float v) { shop::SetPair(TextDiamond, TextDiamondShadow, std::to_string(int(v))); },
+        [this](float v) { SetPair(TextDiamond, TextDiamondShadow, std::to_string(int(v))); },
         &gameObject());
 }
 
 void UiUnlockHero::Onshow() {
-    shop::SetFading(true);
+    SetFading(true);
     if (!setup_) {
         setup_ = true;
         if (ButtonUnlock) ButtonUnlock->SetUpEvent([this] { EventButtonUnlock(); });
@@ -92,15 +92,15 @@ void UiUnlockHero::Onshow() {
     ShowMain(MainBackground, false);
     MaskTo(ImageMask, kMaskOn, [this] {
         ShowMain(MainBackground, true);
-        shop::ClickSound();
+        PlayClick();
         Punch(MainBackground);
         if (ImageHeroShadow) shop::Breathe(*ImageHeroShadow, 1, 0.9f, 0.75f);
-        shop::SetFading(false);
+        SetFading(false);
     });
 }
 
 void UiUnlockHero::EventButtonUnlock() {
-    DataManager* data = shop::Data();
+    DataManager* data = Data();
     if (!data || data->Data().Diamond < DiamondUnlock || Status == PlayerStatus::Unlock) return;
     data->Data().CurrentPlayer = PlayerType;
     data->SaveDiamond(-DiamondUnlock);
@@ -114,20 +114,20 @@ void UiUnlockHero::reload() {
 }
 
 void UiUnlockHero::Close() {
-    shop::SetFading(true);
+    SetFading(true);
     Punch(MainBackground);
     ShowMain(MainBackground, false);
     if (ImageHeroShadow) Kill(ImageHeroShadow.get());
     MaskTo(ImageMask, kClear, [this] {
         UiBase::Close();
-        shop::SetFading(false);
+        SetFading(false);
     });
 }
 
 void UiUnlockSucsses::OnStart() {
-    if (SoundController* sound = shop::Sound()) sound->PlayAudioUpgradeSucsset();
-    shop::SetPair(TextTitle, TextTitleShaodow, shop::Text(TitleText));
-    shop::SetPair(TextDes, TextDesShadow, shop::Text(DesText));
+    if (SoundController* sound = Sound()) sound->PlayAudioUpgradeSucsset();
+    SetPair(TextTitle, TextTitleShaodow, shop::Text(TitleText));
+    SetPair(TextDes, TextDesShadow, shop::Text(DesText));
     Onshow();
 }
 
@@ -145,7 +145,7 @@ void UiUnlockSucsses::Onshow() {
             ColorTo(*LightEffect, {1, 1, 1, 1}, 0.5f);
             shop::TurnLight(LightEffect->transform());
         }
-        shop::ClickSound();
+        PlayClick();
         Punch(MainBackground);
     });
 }

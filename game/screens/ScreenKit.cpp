@@ -1,11 +1,13 @@
-#include "game/screens/ingame/ScreenKit.h"
+#include "game/screens/ScreenKit.h"
 
 #include "engine/object/Ref.h"
 #include "engine/object/Transform.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/SoundController.h"
+#include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
 #include "game/platform/AdsController.h"
 #include "game/screens/menu/UiBase.h"
@@ -24,6 +26,16 @@ SoundController* Sound() {
     return play ? play->SoundController.get() : nullptr;
 }
 
+void PlayClick() {
+    if (SoundController* sound = Sound()) sound->PlayCoinEffect(sound->UiClick);
+}
+
+DataManager* Data() {
+    GamePlayController* play = GamePlayController::Instance;
+    if (play && play->DataManager) return play->DataManager.get();
+    return DataManager::Instance;
+}
+
 AdsController* Ads() {
     GameManager* manager = GameManager::Instance;
     return manager ? manager->AdsController.get() : nullptr;
@@ -34,6 +46,12 @@ void FadeThrough(std::function<void()> atDark, float seconds) {
         ui->EventFading(std::move(atDark), seconds);
     else if (atDark)
         atDark();
+}
+
+void SetPair(const eng::Ref<eng::Text>& text, const eng::Ref<eng::Text>& shadow,
+             const std::string& s) {
+    if (text) text->text = s;
+    if (shadow) shadow->text = s;
 }
 
 void ShowEndGame() {
