@@ -77,6 +77,8 @@ int Application::RunWindow() {
         return 2;
     }
     bool wasPaused = paused_, started = false;
+    // scripts/startup_bench.py times the start to the first presented frame by this line.
+    bool markFirstFrame = std::getenv("SKYSHOT_STARTUP_MARK") != nullptr;
 
     const double frequency = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
@@ -110,6 +112,11 @@ int Application::RunWindow() {
         }
         if (quit_) break;
         if (renderer_) renderer_->Render(scene_);
+        if (markFirstFrame) {
+            markFirstFrame = false;
+            std::fputs("first frame\n", stdout);
+            std::fflush(stdout);
+        }
         double idle = kFrameTime - accumulator;
         if (idle > 0.002) SDL_Delay(Uint32(idle * 1000));
     }

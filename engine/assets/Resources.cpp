@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/assets/FieldCodec.h"
+#include "engine/assets/JsonPrefetch.h"
 #include "engine/assets/TreeLoader.h"
 #include "engine/object/Scene.h"
 
@@ -33,6 +34,7 @@ struct State {
     // Templates being built, innermost last: a template may refer to itself or to one that
     // refers back to it; such a reference gets the root under construction.
     std::vector<std::pair<std::string, LoadContext*>> building;
+    JsonPrefetch prefetch;
 
     const Template* Find(std::string_view path) const {
         for (const Template& t : templates)
@@ -175,15 +177,10 @@ std::shared_ptr<const Json> Resources::ReadJson(const fs::path& file) {
     State& s = S();
     std::string key = file.lexically_normal().string();
     if (auto it = s.files.find(key); it != s.files.end()) return it->second;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw AssetError(file.string(), "", "cannot read the file");
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = std::make_shared<Json>();
-    try {
-        *json = Json::parse(text.str());
-    } catch (const Json::parse_error& e) {
-        throw AssetError(file.string(), "", "malformed JSON: " + detail::PlainJsonError(e.what()));
+    std::shared_ptr<const Json> json = s.prefetch.Take(key);
+    if (!json) {
+        json = ParseJsonFile(file);
+        s.prefetch.QueueNamedIn(*json, Root() / "templates");
     }
     s.files.emplace(key, json);
     return json;
@@ -346,6 +343,7 @@ void Resources::Clear() {
     s.hidden = nullptr;
     s.templateScene.reset();
     s.files.clear();
+    s.prefetch.Reset();
 }
 
 }  // namespace eng

@@ -1,11 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 
+#include "engine/audio/MixerLibrary.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
@@ -18,7 +19,8 @@ std::map<std::string, std::shared_ptr<AudioClip>>& Cache() {
 }  // namespace
 
 AudioClip::~AudioClip() {
-    if (chunk_) Mix_FreeChunk(chunk_);
+    // A chunk exists only once the mixer was loaded.
+    if (chunk_) MixerApi::Get()->FreeChunk(chunk_);
 }
 
 std::string AudioClip::Folder() {
@@ -51,8 +53,10 @@ void AudioClip::ClearCache() {
 Mix_Chunk* AudioClip::chunk() const {
     if (!triedLoad_) {
         triedLoad_ = true;
-        chunk_ = Mix_LoadWAV(path_.c_str());
-        if (!chunk_) Log::Warn("audio: cannot decode " + path_ + ": " + Mix_GetError());
+        const MixerApi* mix = MixerApi::Get();
+        if (!mix) return nullptr;
+        chunk_ = mix->LoadWAV_RW(SDL_RWFromFile(path_.c_str(), "rb"), 1);
+        if (!chunk_) Log::Warn("audio: cannot decode " + path_ + ": " + SDL_GetError());
     }
     return chunk_;
 }

@@ -1,34 +1,47 @@
 #include "engine/audio/MixerAudioBackend.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/MixerLibrary.h"
 #include "engine/platform/Log.h"
 
 namespace eng {
 
-bool MixerAudioBackend::Open() {
+bool MixerAudioBackend::Open(const MixerApi* (*load)()) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warn(std::string("audio: no audio device: ") + SDL_GetError());
         return false;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Warn(std::string("audio: cannot open the mixer: ") + Mix_GetError());
+    // SDL's dummy driver (SDL_AUDIODRIVER=dummy) plays nothing: mixing for it is wasted, and
+    // so is loading the mixer.
+    if (const char* driver = SDL_GetCurrentAudioDriver(); driver && !std::strcmp(driver, "dummy")) {
+        Log::Info("audio: SDL's dummy audio driver plays nothing: sounds are off");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    open_ = true;
+    mix_ = load();
+    if (!mix_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    if (mix_->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warn(std::string("audio: cannot open the mixer: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        mix_ = nullptr;
+        return false;
+    }
     return true;
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
-    if (!open_) return;
-    Mix_HaltChannel(-1);
+    if (!mix_) return;
+    mix_->HaltChannel(-1);
     AudioClip::ClearCache();
-    Mix_CloseAudio();
+    mix_->CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -40,37 +53,37 @@ int MixerAudioBackend::OpenChannel() {
         }
     }
     used_.push_back(true);
-    Mix_AllocateChannels(int(used_.size()));
+    mix_->AllocateChannels(int(used_.size()));
     return int(used_.size() - 1);
 }
 
 void MixerAudioBackend::CloseChannel(int channel) {
     if (channel < 0 || size_t(channel) >= used_.size()) return;
-    Mix_HaltChannel(channel);
+    mix_->HaltChannel(channel);
     used_[size_t(channel)] = false;
 }
 
 void MixerAudioBackend::Play(int channel, const AudioClip& clip, bool loop) {
-    if (Mix_Chunk* chunk = clip.chunk()) Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+    if (Mix_Chunk* chunk = clip.chunk()) mix_->PlayChannelTimed(channel, chunk, loop ? -1 : 0, -1);
 }
 
 void MixerAudioBackend::Pause(int channel) {
-    Mix_Pause(channel);
+    mix_->Pause(channel);
 }
 void MixerAudioBackend::Resume(int channel) {
-    Mix_Resume(channel);
+    mix_->Resume(channel);
 }
 void MixerAudioBackend::Stop(int channel) {
-    Mix_HaltChannel(channel);
+    mix_->HaltChannel(channel);
 }
 
 void MixerAudioBackend::SetVolume(int channel, float volume) {
     float v = volume < 0 ? 0 : (volume > 1 ? 1 : volume);
-    Mix_Volume(channel, int(v * MIX_MAX_VOLUME + 0.5f));
+    mix_->Volume(channel, int(v * MIX_MAX_VOLUME + 0.5f));
 }
 
 bool MixerAudioBackend::IsPlaying(int channel) const {
-    return Mix_Playing(channel) && !Mix_Paused(channel);
+    return mix_->Playing(channel) && !mix_->Paused(channel);
 }
 
 }  // namespace eng

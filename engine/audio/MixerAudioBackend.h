@@ -2,14 +2,16 @@
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/MixerLibrary.h"
 
 namespace eng {
 
 // One SDL_mixer channel per audio source.
 class MixerAudioBackend : public AudioBackend {
   public:
-    // False when the audio device cannot be opened.
-    bool Open();
+    // False (logged) when there is no audio device, only SDL's dummy one, or no mixer library
+    // (`load` finds it: the installed one unless a test says otherwise).
+    bool Open(const MixerApi* (*load)() = MixerApi::Get);
     ~MixerAudioBackend() override;
 
     int OpenChannel() override;
@@ -24,7 +26,7 @@ class MixerAudioBackend : public AudioBackend {
 
   private:
     std::vector<bool> used_;
-    bool open_ = false;
+    const MixerApi* mix_ = nullptr;  // set while the mixer is open
 };
 
 }  // namespace eng

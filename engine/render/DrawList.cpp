@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/SpriteCache.h"
+#include "engine/render/SurfaceTriangles.h"
 #include "engine/render/Tessellate.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/VectorSprite.h"
@@ -318,6 +319,27 @@ float Length(Vec2 v) {
 }
 }  // namespace
 
+// A sprite wholly outside the clip (a store page scrolled away, a hero off the screen) is
+// neither rasterised nor copied: its texture would only take the cache's room.
+bool DrawList::OutsideClip(const VectorSprite& sprite, const Affine2& full) const {
+    float x0 = 0, y0 = 0, x1 = float(width_), y1 = float(height_);
+    if (!clips_.empty() && !clips_.back().none) {
+        const Clip& c = clips_.back();
+        x0 = std::max(x0, float(c.x)), y0 = std::max(y0, float(c.y));
+        x1 = std::min(x1, float(c.x + c.w)), y1 = std::min(y1, float(c.y + c.h));
+    }
+    const Vec2 lo = sprite.extentMin, hi = sprite.extentMax;
+    const Vec2 corners[4] = {full.Apply(lo), full.Apply({hi.x, lo.y}), full.Apply(hi),
+                             full.Apply({lo.x, hi.y})};
+    float minX = corners[0].x, maxX = minX, minY = corners[0].y, maxY = minY;
+    for (const Vec2& p : corners) {
+        minX = std::min(minX, p.x), maxX = std::max(maxX, p.x);
+        minY = std::min(minY, p.y), maxY = std::max(maxY, p.y);
+    }
+    // A pixel of slack for the texture's padding and rounding.
+    return maxX < x0 - 2 || minX > x1 + 2 || maxY < y0 - 2 || minY > y1 + 2;
+}
+
 // The sprite's texture placed by the columns of the full transform: their lengths are the scale
 // along each of the sprite's axes, their directions a rotation, possibly mirrored. A copy cannot
 // shear: columns not at right angles (a turned child of a parent stretched on one axis), and any
@@ -328,6 +350,7 @@ bool DrawList::CachedSprite(const VectorSprite& sprite, const Affine2& m, Color 
     Vec2 col0{full.a, full.b}, col1{full.c, full.d};
     float sx = Length(col0), sy = Length(col1);
     if (!(sx > 0 && sy > 0)) return true;  // squashed to nothing
+    if (OutsideClip(sprite, full)) return true;
     const SpriteCache::Entry* e = sprites_->Get(sprite, sx, sy);
     if (!e) return false;
     bool sheared = std::fabs(col0.x * col1.x + col0.y * col1.y) > 1e-3f * sx * sy;
@@ -507,12 +530,18 @@ void DrawList::Text(std::string_view utf8, const Rect& rect, const TextStyle& st
     if (scale <= 0) return;
     int pixelSize = std::max(1, int(std::lround(style.size * scale)));
     int wrap = style.wrap ? std::max(1, int(std::lround(rect.w * scale))) : 0;
-    const TextCache::Entry* e = text_->Get(utf8, pixelSize, wrap);
+    int ring = style.outline > 0 ? std::max(1, int(std::lround(style.outline * scale))) : 0;
+    const TextCache::Entry* e = text_->Get(utf8, pixelSize, wrap, ring);
     if (!e || !e->texture) return;
-    float w = e->width / scale, h = e->height / scale;
+    // A ring's texture is larger by its width on every side: laid out as the glyphs, then
+    // moved out by that width.
+    float pad = float(ring) / scale;
+    float w = e->width / scale - 2 * pad, h = e->height / scale - 2 * pad;
     int col = int(style.align) % 3, row = int(style.align) / 3;
-    float x = rect.x + (rect.w - w) * 0.5f * float(col);
-    float y = rect.y + (rect.h - h) * 0.5f * float(row);
+    float x = rect.x + (rect.w - w) * 0.5f * float(col) - pad;
+    float y = rect.y + (rect.h - h) * 0.5f * float(row) - pad;
+    w += 2 * pad;
+    h += 2 * pad;
     // Whole pixels keep glyphs crisp when the transform is a plain scale.
     if (xf_.b == 0 && xf_.c == 0) {
         Vec2 p = xf_.Apply({x, y});
@@ -560,6 +589,14 @@ void DrawList::Flush() {
                                       c.flip);
             }
             continue;
+        }
+        if (!b.texture && surface_) {
+            // What SDL has queued lands first, then these triangles over it.
+            SDL_RenderFlush(renderer_);
+            SDL_Rect r{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
+            std::span<const SDL_Vertex> v(vertices_.data() + b.vertexStart, size_t(b.vertexCount));
+            std::span<const int> idx(indices_.data() + b.indexStart, size_t(b.indexCount));
+            if (FillTriangles(surface_, b.clip.none ? nullptr : &r, v, idx)) continue;
         }
         if (!b.texture) {
             SDL_SetRenderDrawBlendMode(renderer_,

@@ -37,6 +37,9 @@ struct TextStyle {
     Color color;
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;  // break lines at the rectangle's width (explicit "\n" always breaks)
+    // Draws the ring this wide round the glyphs instead of the glyphs (pixels before the
+    // transform's scale), laid out where the glyphs go: drawn first, it outlines them.
+    float outline = 0;
 };
 
 // Triangles and texture copies for one frame, batched by texture and clip and handed to SDL at
@@ -108,6 +111,10 @@ class DrawList {
     // Starts a frame for a target of that size: identity transform, no clips.
     void Begin(int width, int height);
 
+    // Untextured triangles are filled straight into this surface, the software renderer's
+    // target, instead of through SDL's scratch surfaces (SurfaceTriangles.h). Null: through SDL.
+    void SetTargetSurface(SDL_Surface* surface) { surface_ = surface; }
+
     TextCache* textCache() const { return text_; }
     SpriteCache* spriteCache() const { return sprites_; }
     // Triangles submitted since Begin (for benchmarks).
@@ -145,6 +152,7 @@ class DrawList {
     Mesh StartScratch();
     void SlicedSprite(const VectorSprite& sprite, const Rect& dst, Color tint);
     bool CachedSprite(const VectorSprite& sprite, const Affine2& spriteToDraw, Color tint);
+    bool OutsideClip(const VectorSprite& sprite, const Affine2& full) const;
     bool CachedSlices(const VectorSprite& sprite, const Rect& dst, Color tint);
     bool ClippedAway() const;
     bool FilledRect(std::span<const DrawVertex> vertices, std::span<const int> indices,
@@ -156,6 +164,7 @@ class DrawList {
     void EmitScratch(Color c);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* surface_ = nullptr;
     TextCache* text_;
     SpriteCache* sprites_;
     int width_ = 0, height_ = 0;

@@ -9,6 +9,8 @@
 
 #include "engine/object/Scene.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/SharedLibrary.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OverlayPasses.h"
@@ -19,16 +21,28 @@
 
 namespace {
 
+// SDL_image brings TIFF, JPEG and WebP with it for the one call a screenshot makes, so it is
+// loaded on the first screenshot.
+decltype(&IMG_SavePNG_RW) PngWriter(std::string& error) {
+    static eng::SharedLibrary library("libSDL2_image-2.0.so.0");
+    static decltype(&IMG_SavePNG_RW) save = nullptr;
+    static bool bound = library.Bind(save, "IMG_SavePNG_RW");
+    if (!bound) error = library.error() + ": no screenshots";
+    return save;
+}
+
 // The file is closed by hand because a full disk shows only when the buffered bytes are
 // flushed; a failed write leaves no truncated picture behind.
 bool WritePng(SDL_Surface* shot, const std::string& path, std::string& error) {
+    auto savePng = PngWriter(error);
+    if (!savePng) return false;
     SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "wb");
     if (!rw) {
         error = "cannot write " + path + ": " + SDL_GetError();
         return false;
     }
-    bool ok = IMG_SavePNG_RW(shot, rw, 0) == 0;
-    if (!ok) error = "cannot write " + path + ": " + IMG_GetError();
+    bool ok = savePng(shot, rw, 0) == 0;
+    if (!ok) error = "cannot write " + path + ": " + SDL_GetError();
     if (SDL_RWclose(rw) != 0 && ok) {
         ok = false;
         error = "cannot write " + path + ": " + SDL_GetError();
@@ -56,6 +70,7 @@ class SdlRenderer : public Renderer {
           sprites_(renderer),
           list_(renderer, &text_, &sprites_) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+        list_.SetTargetSurface(surface_);
     }
     ~SdlRenderer() override {
         text_.Clear();
@@ -184,7 +199,9 @@ class SdlRenderer : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height) {
+namespace {
+
+std::unique_ptr<Renderer> CreateSurfaceRenderer(int width, int height) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
@@ -194,6 +211,46 @@ std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height) {
         return nullptr;
     }
     return std::make_unique<SdlRenderer>(renderer, surface, nullptr);
+}
+
+// Most headless runs never draw: the 1080 x 1920 surface (8 MB) and its software renderer are
+// made by the first call that needs pixels.
+class DeferredSurfaceRenderer : public Renderer {
+  public:
+    DeferredSurfaceRenderer(int width, int height) : width_(width), height_(height) {}
+
+    void Render(Scene& scene) override {
+        if (Renderer* r = Made()) r->Render(scene);
+    }
+    bool SavePng(const std::string& path, std::string& error) override {
+        if (Renderer* r = Made()) return r->SavePng(path, error);
+        error = std::string("no headless renderer: ") + SDL_GetError();
+        return false;
+    }
+    Pixel ReadPixel(int x, int y) override { return made_ ? made_->ReadPixel(x, y) : Pixel{}; }
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+
+  private:
+    Renderer* Made() {
+        if (!made_ && !failed_) {
+            made_ = CreateSurfaceRenderer(width_, height_);
+            failed_ = !made_;
+            if (failed_) Log::Warn("no headless renderer: screenshots will fail");
+        }
+        return made_.get();
+    }
+
+    int width_, height_;
+    std::unique_ptr<Renderer> made_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height) {
+    if (width <= 0 || height <= 0) return nullptr;
+    return std::make_unique<DeferredSurfaceRenderer>(width, height);
 }
 
 std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {

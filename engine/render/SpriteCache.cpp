@@ -19,6 +19,8 @@ constexpr int kPad = 1;
 constexpr int kSettleFrames = 3;
 constexpr int kRefinesPerFrame = 8;
 constexpr size_t kMaxEntries = 4096;
+// Scratch surfaces up to this many pixels stay between frames (a 1024 x 1024 sprite).
+constexpr size_t kKeptScratch = size_t(1) << 20;
 
 int Bucket(float pixelsPerUnit) {
     return int(std::ceil(std::log2(pixelsPerUnit) * float(SpriteCache::kBucketsPerOctave) - 1e-3f));
@@ -86,11 +88,10 @@ void SpriteCache::Clear() {
 
 bool SpriteCache::EnsureScratch(int width, int height) {
     if (scratch_ && scratch_->w >= width && scratch_->h >= height) return true;
-    int w = 256, h = 256;
-    while (w < width)
-        w *= 2;
-    while (h < height)
-        h *= 2;
+    // Grown to what is asked (in steps of 64), not to a power of two: a full-screen sprite
+    // would otherwise keep two 2048 x 2048 surfaces (32 MB) for good.
+    auto step = [](int n) { return std::max(256, (n + 63) / 64 * 64); };
+    int w = step(width), h = step(height);
     if (scratch_) w = std::max(w, scratch_->w), h = std::max(h, scratch_->h);
     FreeScratch();
     scratch_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -209,6 +210,9 @@ const SpriteCache::Entry* SpriteCache::Get(const VectorSprite& sprite, float sx,
 void SpriteCache::EndFrame() {
     ++frame_;
     refinedThisFrame_ = 0;
+    // Scratch for a large sprite is made again by the next large miss, which makes a texture
+    // anyway; kept, it would hold megabytes between screens.
+    if (scratch_ && size_t(scratch_->w) * size_t(scratch_->h) > kKeptScratch) FreeScratch();
     // Least recently used first, never what the frame just drawn used.
     while (pixels_ > budget_ || entries_.size() > kMaxEntries) {
         auto oldest = entries_.end();

@@ -188,6 +188,14 @@ std::unique_ptr<VectorSprite> SpriteLibrary::Parse(std::string_view name, std::s
         sprite->boundsMin = lo;
         sprite->boundsMax = hi;
     }
+    sprite->extentMin = sprite->boundsMin;
+    sprite->extentMax = sprite->boundsMax;
+    for (Vec2 p : sprite->positions) {
+        sprite->extentMin = {std::min(sprite->extentMin.x, p.x),
+                             std::min(sprite->extentMin.y, p.y)};
+        sprite->extentMax = {std::max(sprite->extentMax.x, p.x),
+                             std::max(sprite->extentMax.y, p.y)};
+    }
     if (auto a = j.find("anchors"); a != j.end()) {
         if (!a->is_object()) rd.Fail("\"anchors\" is not an object of points");
         for (auto& [key, value] : a->items()) {

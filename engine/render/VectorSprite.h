@@ -33,6 +33,8 @@ class VectorSprite {
     // Box of the sprite in sprite units; its size is the native size.
     Vec2 boundsMin, boundsMax;
     Vec2 size() const { return boundsMax - boundsMin; }
+    // The bounds joined with every shape's points (shapes may reach past declared bounds).
+    Vec2 extentMin, extentMax;
     std::map<std::string, Vec2, std::less<>> anchors;
     // Left, bottom, right, top edge widths; all zero when the sprite simply stretches.
     float border[4] = {0, 0, 0, 0};

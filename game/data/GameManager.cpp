@@ -1,16 +1,14 @@
 #include "game/data/GameManager.h"
 
-#include <curl/curl.h>
-
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include "engine/object/GameObject.h"
 #include "engine/object/Scene.h"
 #include "engine/platform/Log.h"
 #include "engine/prefs/Preferences.h"
 #include "game/data/Constants.h"
+#include "game/data/CurlLibrary.h"
 #include "game/data/DataManager.h"
 #include "game/data/SceneSingleton.h"
 
@@ -103,26 +101,27 @@ size_t DropBody(char*, size_t size, size_t count, void*) {
 }  // namespace
 
 std::optional<eng::DateTime> GameManager::GetNetTime(const std::string& url, std::string* error) {
-    static std::once_flag init;
-    std::call_once(init, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     auto fail = [error](std::string why) -> std::optional<eng::DateTime> {
         if (error) *error = std::move(why);
         return std::nullopt;
     };
-    CURL* curl = curl_easy_init();
+    std::string missing;
+    const CurlApi* http = CurlApi::Get(&missing);
+    if (!http) return fail(missing);
+    CURL* curl = http->easy_init();
     if (!curl) return fail("cannot start an HTTP request");
     HeaderScan scan;
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 2000L);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, 3000L);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &scan);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, DropBody);
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_cleanup(curl);
-    if (code != CURLE_OK) return fail(curl_easy_strerror(code));
+    http->easy_setopt(curl, CURLOPT_URL, url.c_str());
+    http->easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    http->easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    http->easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, 2000L);
+    http->easy_setopt(curl, CURLOPT_TIMEOUT_MS, 3000L);
+    http->easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+    http->easy_setopt(curl, CURLOPT_HEADERDATA, &scan);
+    http->easy_setopt(curl, CURLOPT_WRITEFUNCTION, DropBody);
+    CURLcode code = http->easy_perform(curl);
+    http->easy_cleanup(curl);
+    if (code != CURLE_OK) return fail(http->easy_strerror(code));
     if (scan.date.empty()) return fail("the response has no \"date\" header");
     std::optional<eng::DateTime> time = ParseHttpDate(scan.date);
     if (!time) return fail("the \"date\" header is not a date: \"" + scan.date + "\"");

@@ -1,0 +1,156 @@
+#include "engine/assets/JsonPrefetch.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "engine/assets/FieldCodec.h"
+#include "engine/assets/Resources.h"
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<const Json> ParseJsonFile(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw AssetError(file.string(), "", "cannot read the file");
+    // Read whole and parsed from memory: a stream copy and the parser's stream adapter cost
+    // more than the parse on the ~300 files a start reads.
+    std::string text;
+    std::error_code ec;
+    if (uintmax_t size = fs::file_size(file, ec); !ec) {
+        text.resize(size_t(size));
+        in.read(text.data(), std::streamsize(text.size()));
+        text.resize(size_t(in.gcount()));
+    } else {
+        std::stringstream whole;
+        whole << in.rdbuf();
+        text = whole.str();
+    }
+    if (in.bad()) throw AssetError(file.string(), "", "cannot read the file");
+    auto json = std::make_shared<Json>();
+    try {
+        *json = Json::parse(text.data(), text.data() + text.size());
+    } catch (const Json::parse_error& e) {
+        throw AssetError(file.string(), "", "malformed JSON: " + detail::PlainJsonError(e.what()));
+    }
+    return json;
+}
+
+namespace {
+
+template <class F>
+void ForEachTemplate(const Json& node, const F& f) {
+    if (node.is_object()) {
+        if (auto it = node.find("template"); it != node.end() && it->is_string())
+            f(it->get_ref<const std::string&>());
+        for (const auto& [_, v] : node.items())
+            ForEachTemplate(v, f);
+    } else if (node.is_array()) {
+        for (const Json& v : node)
+            ForEachTemplate(v, f);
+    }
+}
+
+// One core stays the loader's; a two-core machine still gains one worker.
+int WorkerCount() {
+    int cores = int(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, 0, 3);
+}
+
+}  // namespace
+
+JsonPrefetch::~JsonPrefetch() {
+    {
+        std::lock_guard lock(mutex_);
+        stop_ = true;
+    }
+    wake_.notify_all();
+    for (std::thread& t : workers_)
+        t.join();
+}
+
+void JsonPrefetch::QueueNamedIn(const Json& json, const fs::path& templatesDir) {
+    if (WorkerCount() == 0) return;
+    {
+        std::lock_guard lock(mutex_);
+        templatesDir_ = templatesDir;
+        QueueLocked(json);
+        if (workers_.empty() && !queue_.empty())
+            for (int i = 0; i < WorkerCount(); ++i)
+                workers_.emplace_back([this] { Work(); });
+    }
+    wake_.notify_all();
+}
+
+void JsonPrefetch::QueueLocked(const Json& json) {
+    ForEachTemplate(json, [this](const std::string& name) {
+        if (!Resources::PathProblem(name).empty()) return;  // the loader reports it
+        fs::path file = templatesDir_ / (name + ".json");
+        std::string key = file.lexically_normal().string();
+        if (!seen_.insert(key).second) return;
+        slots_[key].file = std::move(file);
+        queue_.push_back(std::move(key));
+    });
+}
+
+std::shared_ptr<const Json> JsonPrefetch::Take(const std::string& key) {
+    std::unique_lock lock(mutex_);
+    auto it = slots_.find(key);
+    if (it == slots_.end()) return nullptr;
+    if (it->second.stage == Stage::Queued) {
+        // Not started: parsing it here beats waiting behind the queue.
+        queue_.erase(std::find(queue_.begin(), queue_.end(), key));
+        slots_.erase(it);
+        return nullptr;
+    }
+    parsed_.wait(lock, [&] { return it->second.stage != Stage::Parsing; });
+    std::shared_ptr<const Json> json = std::move(it->second.json);
+    slots_.erase(it);
+    return json;
+}
+
+void JsonPrefetch::WaitIdle() {
+    std::unique_lock lock(mutex_);
+    parsed_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+}
+
+void JsonPrefetch::Reset() {
+    std::unique_lock lock(mutex_);
+    queue_.clear();
+    parsed_.wait(lock, [&] { return busy_ == 0; });
+    slots_.clear();
+    seen_.clear();
+}
+
+void JsonPrefetch::Work() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        if (stop_) return;
+        std::string key = std::move(queue_.front());
+        queue_.pop_front();
+        Slot& slot = slots_[key];
+        slot.stage = Stage::Parsing;
+        fs::path file = slot.file;
+        ++busy_;
+        lock.unlock();
+        std::shared_ptr<const Json> json;
+        try {
+            json = ParseJsonFile(file);
+        } catch (...) {
+        }
+        lock.lock();
+        --busy_;
+        // Reset may have forgotten the slot meanwhile.
+        if (auto it = slots_.find(key); it != slots_.end()) {
+            it->second.stage = json ? Stage::Parsed : Stage::Failed;
+            it->second.json = json;
+            if (json) QueueLocked(*json);
+        }
+        parsed_.notify_all();
+        if (!queue_.empty()) wake_.notify_all();
+    }
+}
+
+}  // namespace eng
