@@ -104,6 +104,12 @@ class Game {
         game::PlayerDataContain& record = game::DataManager::Instance->Data();
         record.GameSetting.TutorialCOmplete = true;
         record.CurrentGun = gun;
+        // Home before today: no daily reward greets the next arrival, and no ad placeholder
+        // covers the screens the runs pass through.
+        record.GameSetting.FistPlay = true;
+        game::DataManager::Instance->SaveTimeQuit();
+        Run("sdk inter off");
+        Run("sdk native off");
         return true;
     }
     // From home: start the level, let the hero land, take the first tap, wait for the enemy.
