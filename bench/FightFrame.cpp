@@ -181,8 +181,10 @@ BENCHMARK(BM_FightFrame)
     ->ArgNames({"level", "draw"})
     ->Args({1, 0})
     ->Args({20, 0})
+    ->Args({64, 0})  // the richest ground: a car, a sliding turret, a gear and a pickup
     ->Args({1, 1})
     ->Args({20, 1})
+    ->Args({64, 1})
     ->Unit(benchmark::kMicrosecond);
 
 // range(0): the level. One iteration is one run, played as the soak plays it (a head shot

@@ -44,6 +44,7 @@
 #include "game/screens/menu/UiTipsController.h"
 #include "game/screens/menu/UiTutorial.h"
 #include "game/world/EffectController.h"
+#include "game/core/Clowds.h"
 #include "game/world/Scenery.h"
 #include "game/world/WorldRegistration.h"
 

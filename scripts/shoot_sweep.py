@@ -22,7 +22,7 @@ from soak_driver import DriverDied, Session, edit_record, prepare_data_dir  # no
 
 GUNS = 32
 CYCLE = ["head", "body", "head", "head", "body", "head", "miss"]
-SCREENS = ["1080x1920", "1080x2160"]
+SCREENS = ["1080x1920", "1080x2340"]  # 16:9 and 19.5:9
 
 
 def map_count(root):

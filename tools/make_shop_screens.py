@@ -284,7 +284,7 @@ def gun_card(index):
     piv = [0.5, 0.5]
     pic = lambda n, color: node(n, rect((0, 25), pivot=piv),  # noqa: E731
                                 [dict(image("gun/" + sprite, color), nativeSize=True)], scale=1.7)
-    label = g["Descreption"].split(" ")[0]
+    label = name  # the gun's code; its description is a text-table key
     card = item_card(name, [pic("ImageGunShadow", "#00000030"), pic("ImageGun", tint),
                             node("Label", rect((0, -78), (300, 60)), [text(label, 40, BROWN)])],
                      {"Type": name, "UnlockType": unlock_kind(g["CoinUnlock"], g["LevelUnlock"], index),

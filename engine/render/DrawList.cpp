@@ -535,12 +535,18 @@ void DrawList::Text(std::string_view utf8, const Rect& rect, const TextStyle& st
     if (scale <= 0) return;
     int pixelSize = std::max(1, int(std::lround(style.size * scale)));
     int wrap = style.wrap ? std::max(1, int(std::lround(rect.w * scale))) : 0;
-    const TextCache::Entry* e = text_->Get(utf8, pixelSize, wrap);
+    int ring = style.outline > 0 ? std::max(1, int(std::lround(style.outline * scale))) : 0;
+    const TextCache::Entry* e = text_->Get(utf8, pixelSize, wrap, ring);
     if (!e || !e->texture) return;
-    float w = e->width / scale, h = e->height / scale;
+    // A ring's texture is larger by its width on every side: laid out as the glyphs, then
+    // moved out by that width.
+    float pad = float(ring) / scale;
+    float w = e->width / scale - 2 * pad, h = e->height / scale - 2 * pad;
     int col = int(style.align) % 3, row = int(style.align) / 3;
-    float x = rect.x + (rect.w - w) * 0.5f * float(col);
-    float y = rect.y + (rect.h - h) * 0.5f * float(row);
+    float x = rect.x + (rect.w - w) * 0.5f * float(col) - pad;
+    float y = rect.y + (rect.h - h) * 0.5f * float(row) - pad;
+    w += 2 * pad;
+    h += 2 * pad;
     // Whole pixels keep glyphs crisp when the transform is a plain scale.
     if (xf_.b == 0 && xf_.c == 0) {
         Vec2 p = xf_.Apply({x, y});

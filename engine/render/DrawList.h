@@ -37,6 +37,9 @@ struct TextStyle {
     Color color;
     TextAlign align = TextAlign::MiddleCenter;
     bool wrap = true;  // break lines at the rectangle's width (explicit "\n" always breaks)
+    // Draws the ring this wide round the glyphs instead of the glyphs (pixels before the
+    // transform's scale), laid out where the glyphs go: drawn first, it outlines them.
+    float outline = 0;
 };
 
 // Triangles and texture copies for one frame, batched by texture and clip and handed to SDL at

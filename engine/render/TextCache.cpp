@@ -51,8 +51,9 @@ void TextCache::Clear() {
     entries_.clear();
 }
 
-TTF_Font* TextCache::Font(int pixelSize) {
-    if (auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
+TTF_Font* TextCache::Font(int pixelSize, int outline) {
+    int64_t key = int64_t(pixelSize) << 32 | uint32_t(outline);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
     if (!fontChecked_) {
         fontChecked_ = true;
         fontPath_ = FontPath(error_);
@@ -68,11 +69,12 @@ TTF_Font* TextCache::Font(int pixelSize) {
         error_ = "cannot open font " + fontPath_ + ": " + TTF_GetError();
         return nullptr;
     }
-    fonts_[pixelSize] = font;
+    if (outline > 0) TTF_SetFontOutline(font, outline);
+    fonts_[key] = font;
     return font;
 }
 
-uint64_t TextCache::Key(std::string_view text, int pixelSize, int wrapWidth) {
+uint64_t TextCache::Key(std::string_view text, int pixelSize, int wrapWidth, int outline) {
     uint64_t h = 1469598103934665603ull;  // FNV-1a
     auto mix = [&h](uint8_t byte) {
         h ^= byte;
@@ -80,25 +82,27 @@ uint64_t TextCache::Key(std::string_view text, int pixelSize, int wrapWidth) {
     };
     for (char ch : text)
         mix(uint8_t(ch));
-    for (int v : {pixelSize, wrapWidth})
+    for (int v : {pixelSize, wrapWidth, outline})
         for (int i = 0; i < 4; ++i)
             mix(uint8_t(v >> (8 * i)));
     return h;
 }
 
-const TextCache::Entry* TextCache::Get(std::string_view utf8, int pixelSize, int wrapWidth) {
-    uint64_t key = Key(utf8, pixelSize, wrapWidth);
+const TextCache::Entry* TextCache::Get(std::string_view utf8, int pixelSize, int wrapWidth,
+                                       int outline) {
+    outline = std::max(0, outline);
+    uint64_t key = Key(utf8, pixelSize, wrapWidth, outline);
     auto it = entries_.find(key);
     if (it != entries_.end() && it->second.text == utf8 && it->second.pixelSize == pixelSize &&
-        it->second.wrapWidth == wrapWidth) {
+        it->second.wrapWidth == wrapWidth && it->second.outline == outline) {
         ++hits_;
         it->second.entry.lastUsed = frame_;
         return &it->second.entry;
     }
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font(pixelSize, outline);
     if (!font) return nullptr;
     ++misses_;
-    Stored stored{std::string(utf8), pixelSize, wrapWidth, {}};
+    Stored stored{std::string(utf8), pixelSize, wrapWidth, outline, {}};
     if (!utf8.empty()) {
         // White glyphs: the draw list tints them with the vertex colour.
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(

@@ -32,8 +32,10 @@ class TextCache {
         int64_t lastUsed = 0;
     };
     // The texture of that text at that pixel size, wrapped at wrapWidth pixels (0: only at
-    // "\n"). Null when the font is missing (see error()).
-    const Entry* Get(std::string_view utf8, int pixelSize, int wrapWidth);
+    // "\n"). With an outline, the texture is the ring that many pixels wide round the glyphs
+    // instead, and larger by the outline on every side. Null when the font is missing (see
+    // error()).
+    const Entry* Get(std::string_view utf8, int pixelSize, int wrapWidth, int outline = 0);
     // Pixel size of a text without keeping a texture.
     Vec2 Measure(std::string_view utf8, int pixelSize, int wrapWidth);
 
@@ -49,16 +51,16 @@ class TextCache {
   private:
     struct Stored {
         std::string text;
-        int pixelSize, wrapWidth;
+        int pixelSize, wrapWidth, outline;
         Entry entry;
     };
-    TTF_Font* Font(int pixelSize);
-    static uint64_t Key(std::string_view text, int pixelSize, int wrapWidth);
+    TTF_Font* Font(int pixelSize, int outline);
+    static uint64_t Key(std::string_view text, int pixelSize, int wrapWidth, int outline);
 
     SDL_Renderer* renderer_;
     std::string fontPath_, error_;
     bool fontChecked_ = false;
-    std::unordered_map<int, TTF_Font*> fonts_;
+    std::unordered_map<int64_t, TTF_Font*> fonts_;  // by size and outline
     std::unordered_map<uint64_t, Stored> entries_;
     int64_t frame_ = 0;
     uint64_t hits_ = 0, misses_ = 0;

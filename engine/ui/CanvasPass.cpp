@@ -75,7 +75,7 @@ class DrawListPainter : public UiPainter {
     }
 
     void Text(std::string_view utf8, int fontSize, Color color, TextAnchor alignment, bool wrap,
-              const UiRect& rect, const Affine2& localToScreen) override {
+              const UiRect& rect, const Affine2& localToScreen, float outline) override {
         // The draw list lays text out y down: draw in the element's space turned upside down.
         Affine2 flip{1, 0, 0, -1, 0, 0};
         list_->SetTransform(screenToTarget_ * localToScreen * flip);
@@ -85,6 +85,7 @@ class DrawListPainter : public UiPainter {
         style.color = color;
         style.align = alignment;
         style.wrap = wrap;
+        style.outline = outline;
         list_->Text(utf8, r, style);
         list_->SetTransform(screenToTarget_);
     }

@@ -21,6 +21,11 @@ class Text : public Graphic {
     int fontSize = 40;
     TextAnchor alignment = TextAnchor::MiddleCenter;
     bool wrap = false;
+    // A ring of the text in this colour, outlineWidth reference pixels round every glyph, drawn
+    // under it: white words stay readable over a sky, a tree or a boss alike. Its alpha follows
+    // the text's (faster), so a fading text takes its outline along. Width 0 draws none.
+    Color outlineColor{0, 0, 0, 1};
+    float outlineWidth = 0;
 
     void Draw(UiPainter& painter) const override;
 };

@@ -99,7 +99,7 @@ Component* ReadImage(const Json& desc, GameObject& object, LoadContext& ctx) {
 
 Component* ReadText(const Json& desc, GameObject& object, LoadContext& ctx) {
     ctx.CheckKeys(desc, {"text", "textKey", "textArgs", "fontSize", "color", "alignment", "wrap",
-                         "raycastTarget"});
+                         "raycastTarget", "outlineColor", "outlineWidth"});
     auto* text = object.AddComponent<Text>();
     ReadGraphic(desc, *text, ctx);
     ctx.Read(desc, "text", text->text);
@@ -116,6 +116,9 @@ Component* ReadText(const Json& desc, GameObject& object, LoadContext& ctx) {
     ctx.Read(desc, "fontSize", text->fontSize);
     ctx.Read(desc, "alignment", text->alignment);
     ctx.Read(desc, "wrap", text->wrap);
+    ReadColor(desc, "outlineColor", text->outlineColor, ctx);
+    ctx.Read(desc, "outlineWidth", text->outlineWidth);
+    if (text->outlineWidth < 0) ctx.Fail("\"outlineWidth\" is a width in pixels, 0 or more");
     return text;
 }
 

@@ -23,9 +23,11 @@ class UiPainter {
     // the given pieces of the element's local space (all of it when `shown` is null).
     virtual void Sprite(std::string_view name, const UiRect& rect, const Affine2& localToScreen,
                         Color tint, bool preserveAspect, const FillPieces* shown) = 0;
-    // A text laid in a rectangle of an element's local space, broken at its width if wrap is set.
+    // A text laid in a rectangle of an element's local space, broken at its width if wrap is set;
+    // with an outline, only the ring that wide round its glyphs (see TextStyle::outline).
     virtual void Text(std::string_view utf8, int fontSize, Color color, TextAnchor alignment,
-                      bool wrap, const UiRect& rect, const Affine2& localToScreen) = 0;
+                      bool wrap, const UiRect& rect, const Affine2& localToScreen,
+                      float outline = 0) = 0;
 };
 
 }  // namespace eng

@@ -15,12 +15,12 @@
 #include "game/core/GamePlayController.h"
 #include "game/core/Ground.h"
 #include "game/core/GunController.h"
+#include "game/core/MapGun.h"
 #include "game/core/PlayerController.h"
 #include "game/core/SoundController.h"
 #include "game/data/Constants.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/world/EffectController.h"
-#include "game/world/Hazards.h"
 #include "game/world/SmartPool.h"
 
 namespace game {

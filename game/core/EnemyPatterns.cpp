@@ -5,13 +5,13 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Car.h"
 #include "game/core/EnemyController.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/Ground.h"
 #include "game/core/PlayerController.h"
 #include "game/core/SoundController.h"
 #include "game/world/EffectController.h"
-#include "game/world/Hazards.h"
 
 namespace game {
 

@@ -10,6 +10,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Canvas.h"
+#include "game/core/Clowds.h"
 #include "game/core/Coin.h"
 #include "game/core/EnemyController.h"
 #include "game/core/Ground.h"
@@ -24,7 +25,6 @@
 #include "game/data/SceneSingleton.h"
 #include "game/platform/MineSDKManager.h"
 #include "game/world/EffectController.h"
-#include "game/world/Scenery.h"
 #include "game/world/SmartPool.h"
 #include "game/world/UiBulletEffect.h"
 

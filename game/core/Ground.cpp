@@ -8,9 +8,11 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
+#include "game/core/Car.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/GroundCheck.h"
 #include "game/core/InputFilter.h"
+#include "game/core/MapGun.h"
 #include "game/core/PlayerController.h"
 #include "game/world/Hazards.h"
 #include "game/world/SmartPool.h"
@@ -50,10 +52,11 @@ void Ground::OnStart() {
         for (auto& gun : ListMapGun)
             if (gun) gun->SetUp();
     }
-    if (SpGroundTree) {
-        bool night = play && play->Rcolor >= 7;
-        SpGroundTree->color = night ? play->ColorGroundTreeNight : eng::Color{1, 1, 1, 1};
-    }
+    bool night = play && play->Rcolor >= 7;
+    eng::Color tint = night ? play->ColorGroundTreeNight : eng::Color{1, 1, 1, 1};
+    if (SpGroundTree) SpGroundTree->color = tint;
+    for (auto& plant : SpNight)
+        if (plant) plant->color = tint;
     // Points, art and platforms under ParentPost are authored for the right-hand side; a ground
     // on the left is their mirror image. For an enemy ground this is the side opposite the hero's
     // ground; the hero's first ground is placed on the left and mirrored the same way.
@@ -73,14 +76,14 @@ void Ground::DeactiveBoxColider(bool active) {
         eng::tween::Pause(&box->transform());
     }
     for (auto& gun : ListMapGun)
-        if (gun) gun->Reset();
+        if (gun) gun->Polling();
 }
 
 void Ground::StopAllTween() {
     for (auto& box : BoxGroundJump)
         if (box) eng::tween::Pause(&box->transform());
     for (auto& car : ListCar)
-        if (car) car->Stop();
+        if (car) car->StopAllTween();
 }
 
 void Ground::OnPolling() {

@@ -44,6 +44,8 @@ class Ground : public eng::Component {
     eng::Ref<game::Gear> Gear;
     std::vector<eng::Ref<MapGun>> ListMapGun;
     eng::Ref<eng::SpriteRenderer> SpGroundTree;
+    // The island's other plants (bushes), tinted at night with the tree.
+    std::vector<eng::Ref<eng::SpriteRenderer>> SpNight;
 
   private:
     eng::Vec3 ScreenLocaleScale{1, 1, 1};

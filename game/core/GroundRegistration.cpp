@@ -3,8 +3,10 @@
 #include "engine/assets/FieldBinding.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/Car.h"
 #include "game/core/EnemyController.h"
 #include "game/core/Ground.h"
+#include "game/core/MapGun.h"
 #include "game/core/Register.h"
 #include "game/world/Hazards.h"
 
@@ -39,7 +41,8 @@ void RegisterGroundComponents() {
         .Field("ListCar", &Ground::ListCar)
         .Field("Gear", &Ground::Gear)
         .Field("ListMapGun", &Ground::ListMapGun)
-        .Field("SpGroundTree", &Ground::SpGroundTree);
+        .Field("SpGroundTree", &Ground::SpGroundTree)
+        .Field("SpNight", &Ground::SpNight);
     eng::RegisterComponent<GroundController>("GroundController")
         .Field("Posbegin", &GroundController::Posbegin)
         .Field("PosLeft", &GroundController::PosLeft)
@@ -48,6 +51,7 @@ void RegisterGroundComponents() {
     RegisterEnemy<Enemy>("Enemy");
     RegisterEnemy<Boss>("Boss");
     eng::RegisterComponent<EnemyGun>("EnemyGun");
+    RegisterHazardComponents();
 }
 
 }  // namespace game

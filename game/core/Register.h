@@ -15,6 +15,7 @@ void RegisterCoreComponents();
 void RegisterRunControllers();  // the conductor, touch input, camera, sound (CoreRegistration.cpp)
 void RegisterHeroComponents();  // hero, gun, bullets (CoreRegistration.cpp)
 void RegisterGroundComponents();  // grounds, enemies, hazards (GroundRegistration.cpp)
+void RegisterHazardComponents();  // turrets, cars, gears, clouds, sky (HazardRegistration.cpp)
 void RegisterDamageText();        // TextTakeDamgeEffect
 void RegisterCoin();              // Coin
 

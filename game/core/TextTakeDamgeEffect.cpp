@@ -1,6 +1,7 @@
 #include "game/core/TextTakeDamgeEffect.h"
 #include "game/core/RunScreens.h"
 
+#include <algorithm>
 #include <string>
 #include "engine/assets/FieldBinding.h"
 
@@ -8,6 +9,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiCoordinates.h"
+#include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/Register.h"
@@ -66,12 +68,24 @@ void TextTakeDamgeEffect::PlaceAt(eng::Vec3 pos) {
     if (parent && cam && gameObject().rectTransform() && parent->gameObject().rectTransform()) {
         eng::Vec2 at = eng::WorldToUiLocal(*cam, pos, *parent);
         eng::Vec2 above = eng::WorldToUiLocal(*cam, pos + eng::Vec3{0, kRise, 0}, *parent);
+        at.x = KeptOnScreen(at.x, *parent);
         transform().SetLocalPosition({at.x, at.y, 0});
         rise_ = above.y - at.y;
         return;
     }
     transform().SetPosition(pos);
     rise_ = transform().parent() ? kRise / transform().parent()->lossyScale().y : kRise;
+}
+
+float TextTakeDamgeEffect::KeptOnScreen(float x, eng::Transform& parent) const {
+    // An enemy near the edge would push half its word off the screen: the word moves in.
+    const auto* own = gameObject().rectTransform();
+    const auto* area = parent.gameObject().rectTransform();
+    if (!own || !area) return x;
+    eng::UiRect r = eng::UiLayout::LocalRect(*own), bounds = eng::UiLayout::LocalRect(*area);
+    float half = r.size().x * 0.5f;
+    if (bounds.size().x <= 2 * half) return x;  // no room to move it into
+    return std::clamp(x, bounds.min.x + half, bounds.max.x - half);
 }
 
 void TextTakeDamgeEffect::MissEffect(eng::Vec3 pos, const std::string& s) {

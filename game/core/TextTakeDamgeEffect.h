@@ -7,7 +7,8 @@
 
 namespace eng {
 class Text;
-}
+class Transform;
+}  // namespace eng
 
 namespace game {
 
@@ -25,6 +26,7 @@ class TextTakeDamgeEffect : public eng::Component {
   private:
     void Finish();
     void PlaceAt(eng::Vec3 pos);
+    float KeptOnScreen(float x, eng::Transform& parent) const;
     void ShowStatus(const std::string& s);
     // A text shown again while its last animation runs starts over.
     void KillTweens();

@@ -9,6 +9,7 @@
 #include "game/screens/menu/UiController.h"
 #include "game/screens/menu/UiTutorial.h"
 #include "game/world/Scenery.h"
+#include "game/world/SmartPool.h"
 #include "game/world/UiBulletEffect.h"
 
 namespace game {
@@ -221,9 +222,13 @@ void RunScreensLink::EndEffectX2DamgeAnim() {
 }
 eng::GameObject* RunScreensLink::HeadShootEffect(eng::Vec3 pos) {
     UiHeartBar* hud = Hud();
-    if (!hud || !hud->HeadShootEffect) return nullptr;
-    hud->HeadShootEffect->HeadShootEffect(pos);
-    return &hud->HeadShootEffect->gameObject();
+    SmartPool* pool = SmartPool::Instance();
+    if (!hud || !hud->HeadShootEffect || !pool) return nullptr;
+    // The field names a template, which lives outside the drawn scene: the marker is a copy.
+    eng::GameObject* copy = pool->Spawn(&hud->HeadShootEffect->gameObject(), pos, 0);
+    if (auto* marker = copy ? copy->GetComponent<UiBulletEffect>() : nullptr)
+        marker->HeadShootEffect(pos);
+    return copy;
 }
 void RunScreensLink::FillHeartHp(int count) {
     if (UiHeartBar* hud = Hud()) hud->FillHeartHp(count);

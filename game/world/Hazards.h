@@ -1,32 +1,30 @@
 #pragma once
 #include "engine/object/Component.h"
-#include "game/data/Enums.h"
+#include "engine/object/Ref.h"
+#include "engine/object/Transform.h"
 
 namespace game {
 
-// Ground hazards. Grounds carry them and the fight calls them; their behaviour arrives with the
-// hazards themselves, so for now they only keep the state the fight reads.
+// Ground hazards that need nothing of the run. The turret and the car, which reach the run's
+// bullets and its enemy ground, live on the core floor (game/core/MapGun.h, game/core/Car.h).
 
-// A car driven between its ground's waypoints.
-class Car : public eng::Component {
-  public:
-    void OnStart() {}
-    void Stop() {}
-};
-
-// A rotating or moving gear.
+// A gear on an enemy ground: it turns, and its optional parts rock, spin and slide.
 class Gear : public eng::Component {
   public:
-    void OnStart() {}
-};
+    eng::Ref<eng::Transform> BodyGear;
+    eng::Ref<eng::Transform> BodyGearRadian;
+    eng::Ref<eng::Transform> BodyGearRadian_1;
+    eng::Ref<eng::Transform> GearMove;
+    eng::Ref<eng::Transform> Move1;
+    eng::Ref<eng::Transform> Move2;
 
-// A wall turret that fires back when shot.
-class MapGun : public eng::Component {
-  public:
-    ShootState State = ShootState::None;
-    void SetUp() {}
-    void Reset() {}
-    void Shoot(int /*damage*/, int /*bulletIndex*/) {}
+    void OnStart();
+
+  private:
+    void TurnOn();
+    void Rock(float by);
+    void SpinRadian();
+    void Slide(bool toFirst);
 };
 
 }  // namespace game

@@ -1,6 +1,5 @@
 #include "game/world/WorldRegistration.h"
 
-#include "engine/assets/FieldBinding.h"
 #include "game/world/Scenery.h"
 
 namespace game {
@@ -9,9 +8,7 @@ void RegisterWorldEffects() {
     RegisterPoolComponents();
     RegisterEffectComponents();
     RegisterFlash();
-    // The cloud layers have no scene data of their own yet.
-    eng::RegisterComponent<Clowds>("Clowds");
-    eng::RegisterComponent<CloudLoop>("CloudLoop");
+    RegisterSceneryComponents();
 }
 
 }  // namespace game

@@ -8,8 +8,9 @@ void RegisterWorldEffects();
 
 // The same in parts, each next to its classes, so that a program using only some of them links
 // only those.
-void RegisterPoolComponents();    // SmartPool, PoolIdentify
-void RegisterEffectComponents();  // EffectController, AutoDespawnParticle, InstantiteSpawPrefabs
-void RegisterFlash();             // UiBulletEffect
+void RegisterPoolComponents();     // SmartPool, PoolIdentify
+void RegisterEffectComponents();   // EffectController, AutoDespawnParticle, InstantiteSpawPrefabs
+void RegisterFlash();              // UiBulletEffect
+void RegisterSceneryComponents();  // the HUD's cloud bands, the sky, balloon, fan (Scenery.cpp)
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "FightFixture.h"
 #include "engine/ui/TextTable.h"
 #include "game/platform/MineSDKManager.h"
+#include "game/screens/ingame/UiNotEnoughtBullet.h"
 #include "game/screens/menu/UiBase.h"
 #include "game/screens/menu/UiController.h"
 
@@ -103,12 +104,14 @@ TEST_F(EnglishScreens, NoChineseIsLeftOnAnyScreen) {
 
     // Every screen of the home, opened as its button does, then closed by the back key.
     game::UiController& ui = *game::UiController::Instance;
-    for (auto* screen : {&ui.UIGunStore, &ui.UiCostume, &ui.UiStore, &ui.UiSpine, &ui.UIDailyReward,
-                         &ui.UiPackDaily, &ui.UiMission, &ui.UiRate, &ui.UiExit}) {
-        SCOPED_TRACE((*screen)->gameObject().name);
-        (*screen)->Onshow();
+    for (game::UiBase* screen :
+         {ui.UIGunStore.get(), ui.UiCostume.get(), ui.UiStore.get(), ui.UiSpine.get(),
+          ui.UIDailyReward.get(), ui.UiPackDaily.get(), ui.UiMission.get(), ui.UiRate.get(),
+          ui.UiExit.get(), static_cast<game::UiBase*>(ui.UiNotEnoughtBullet.get())}) {
+        SCOPED_TRACE(screen->gameObject().name);
+        screen->Onshow();
         app.RunFrames(60);
-        ExpectNoChinese((*screen)->gameObject().name);
+        ExpectNoChinese(screen->gameObject().name);
         Run("key back");
         app.RunFrames(60);
     }

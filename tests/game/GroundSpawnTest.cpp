@@ -102,8 +102,9 @@ TEST(GroundSpawn, TipsFlagPlacesTheTutorialsGroundWhateverTheMap) {
     EXPECT_EQ(w.play->GroundEnemy->AiType, game::GroundAiType::TopMove);
 }
 
-TEST(GroundSpawn, TreeTakesTheNightTintFromColourSeven) {
+TEST(GroundSpawn, TreeAndBushesTakeTheNightTintFromColourSeven) {
     groundtest::World w;
+    w.play->Map = groundtest::MapTemplate(4);  // a tree and a bush
     w.play->ColorGroundTreeNight = {0.35f, 0.42f, 0.6f, 1};
     struct {
         int rcolor;
@@ -114,6 +115,9 @@ TEST(GroundSpawn, TreeTakesTheNightTintFromColourSeven) {
         w.play->Rcolor = c.rcolor;
         w.controller->SpawGround();
         EXPECT_EQ(w.play->GroundEnemy->SpGroundTree->color, c.tint) << c.rcolor;
+        ASSERT_FALSE(w.play->GroundEnemy->SpNight.empty());
+        for (auto& bush : w.play->GroundEnemy->SpNight)
+            EXPECT_EQ(bush->color, c.tint) << c.rcolor;
     }
 }
 

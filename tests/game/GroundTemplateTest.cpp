@@ -42,7 +42,7 @@ TEST_F(GroundTemplates, EveryMapPassesTheLoadCheck) {
     }
 }
 
-TEST_F(GroundTemplates, ChaptersUseEveryPatternButCarsAndQuicken) {
+TEST_F(GroundTemplates, ChaptersUseEveryPatternAndQuicken) {
     std::set<GroundAiType> used;
     float pace[4] = {};
     for (int n = 1; n <= 64; ++n) {
@@ -51,7 +51,8 @@ TEST_F(GroundTemplates, ChaptersUseEveryPatternButCarsAndQuicken) {
     }
     EXPECT_EQ(used, (std::set<GroundAiType>{GroundAiType::GroundJump, GroundAiType::GroundMove,
                                             GroundAiType::TopMove, GroundAiType::VerticalMove,
-                                            GroundAiType::GroundRotate, GroundAiType::MoveOne}));
+                                            GroundAiType::GroundRotate, GroundAiType::MoveOne,
+                                            GroundAiType::CarMove}));
     for (int c = 1; c < 4; ++c)
         EXPECT_LT(pace[c], pace[c - 1]) << "chapter " << c + 1;
     // The tutorial's ground holds still.

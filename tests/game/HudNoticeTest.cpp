@@ -51,7 +51,7 @@ TEST_F(HudNotice, GunSuggestionShowsTheEquippedGunAndSlidesIn) {
     gun->Onshow();
     EXPECT_TRUE(gun->shown());
     EXPECT_TRUE(OnTop(gun));
-    EXPECT_EQ(gun->TextNameGun->text, "名字: " + row.Descreption);
+    EXPECT_EQ(gun->TextNameGun->text, "名字: MD35 短枪") << row.Descreption;
     EXPECT_EQ(gun->TextDamge->text, "伤害 : " + std::to_string(row.GunLevel[0].Damage));
     EXPECT_EQ(gun->TextTotalBullet->text, "子弹 : " + std::to_string(row.GunLevel[0].TotalBullet));
     EXPECT_FALSE(gun->ButtonBack->gameObject().activeSelf());

@@ -77,8 +77,11 @@ TEST_F(Settings, SoundOffSilencesEveryEffectWhileTheMusicPlaysOn) {
     ASSERT_EQ(Run("shoot body"), "ok body");
     Run("wait 2");
     Json after = Sound(app);
-    for (const auto& [source, entry] : after.items())
-        if (source != "GameMusic") EXPECT_EQ(entry["plays"], before[source]["plays"]) << source;
+    for (const auto& [source, entry] : after.items()) {
+        if (source != "GameMusic") {
+            EXPECT_EQ(entry["plays"], before[source]["plays"]) << source;
+        }
+    }
     EXPECT_EQ(after["GameMusic"]["clip"], "music_run");
     EXPECT_EQ(after["GameMusic"]["playing"], true);
 }

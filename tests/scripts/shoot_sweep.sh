@@ -4,5 +4,5 @@
 set -euo pipefail
 bin="$1"
 root="$2"
-python3 "$root/scripts/shoot_sweep.py" --bin "$bin" --levels 1,3,7,15,18,26,40,62 --seeds 1 \
+python3 "$root/scripts/shoot_sweep.py" --bin "$bin" --levels 1,3,7,15,19,21,26,40,53,62 --seeds 1 \
     --jobs 2 --head-bar 0.95 --body-bar 0.95

@@ -15,6 +15,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
 #include "game/screens/ScreenKit.h"
+#include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiController.h"
 
@@ -40,7 +41,7 @@ void UiNotEnoughtBullet::Onshow() {
             const GunDataDefault& gun = guns[index];
             if (TextNameGun)
                 TextNameGun->text =
-                    eng::TextTable::Format("NotEnoughtBullet.Name", gun.Descreption);
+                    eng::TextTable::Format("NotEnoughtBullet.Name", Words(gun.Descreption));
             if (!gun.GunLevel.empty()) {
                 if (TextDamge)
                     TextDamge->text =

@@ -20,7 +20,7 @@
 #include "game/core/SoundController.h"
 #include "game/data/DataManager.h"
 #include "game/screens/menu/UiController.h"
-#include "game/world/Hazards.h"
+#include "game/core/MapGun.h"
 #include "game/world/SmartPool.h"
 
 namespace game {

@@ -12,6 +12,7 @@
 #include "game/data/GameManager.h"
 #include "game/platform/AdsController.h"
 #include "game/platform/MineSDKManager.h"
+#include "game/screens/menu/Caption.h"
 #include "game/screens/menu/UiController.h"
 #include "game/screens/shop/ShopCommon.h"
 #include "game/screens/shop/UiUnlockGun.h"
@@ -62,7 +63,7 @@ void ButtonGun::CopyData() {
     const DataDefault* tables = shop::Tables();
     if (tables && STT >= 0 && size_t(STT) < tables->Guns.size()) {
         const GunDataDefault& gun = tables->Guns[size_t(STT)];
-        Name = gun.Descreption;
+        Name = Words(gun.Descreption);
         CoinUnlock = gun.CoinUnlock;
         LevelUnlock = gun.LevelUnlock;
         if (!gun.GunLevel.empty()) {
