@@ -130,6 +130,22 @@ def coin_bar(pos=(350, 850)):
     ])
 
 
+def at_top(n):
+    """The node held to the screen's top edge where the centre put it on a 16:9 screen, so a
+    taller screen's extra height opens below the bar, not above it."""
+    r = n["rect"]
+    r["anchorMin"][1] = r["anchorMax"][1] = 1
+    r["anchoredPosition"][1] -= 960
+    return n
+
+
+def top_bar():
+    """The stores' bar: its band, the back button, the title and the coins."""
+    return [at_top(n) for n in (
+        node("TopBar", rect((0, 860), (1080, 220)), [image(None, "#00000040")]),
+        back_button(), pair("TextTitle", "", 80, (0, 850), (560, 130)), coin_bar())]
+
+
 def write(path, tree):
     full = os.path.join(ROOT, "templates", path + ".json")
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -318,8 +334,7 @@ def gun_store():
         stage(2.4, texts),
         pages_node(pages), page_bar(5),
         info_panel((0, 175), 2.6),
-        node("TopBar", rect((0, 850), (1080, 200)), [image(None, "#00000040")]),
-        back_button(), pair("TextTitle", "", 80, (0, 850), (560, 130)), coin_bar(),
+        *top_bar(),
     ])
 
 
@@ -370,8 +385,7 @@ def costume_store():
         stage(2.4, texts),
         pages_node(pages), page_bar(5),
         info_panel((0, 75), 1.35),
-        node("TopBar", rect((0, 850), (1080, 200)), [image(None, "#00000040")]),
-        back_button(), pair("TextTitle", "", 80, (0, 850), (560, 130)), coin_bar(),
+        *top_bar(),
     ])
     # The costume's place on the stage is the gun store's model place under its own name.
     for child in tree["children"]:
@@ -547,8 +561,7 @@ def reward_store():
                  [image(None, "#00000000", raycast=True), {"type": "PageScroller"},
                   {"type": "RectMask"}], pages)]),
         bar,
-        node("TopBar", rect((0, 850), (1080, 200)), [image(None, "#00000040")]),
-        back_button(), pair("TextTitle", "", 80, (0, 850), (560, 130)), coin_bar(),
+        *top_bar(),
     ])
 
 

@@ -8,12 +8,13 @@ units, with the resting camera at (0, 1.8): the view spans y -7.8 .. 11.4.
 import json
 import math
 import os
+import re
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets", "templates", "Sky",
                    "Sky.json")
 CROSSING = 100.0  # seconds the sun or moon takes over the whole arc: about a run
 LEG = 0.1         # seconds per leg, the controller's own pace
-ARC = ((-4.8, 4.4), (0.0, 9.6), (4.8, 4.4))   # rise, top, set: inside the view
+ARC = ((-5.6, 2.6), (0.0, 5.6), (5.6, 2.6))   # rise, top, set: under the HUD's top texts
 
 
 def arc_point(t):
@@ -62,9 +63,12 @@ def main():
                  {"type": "AirBallonEffect", "fields": {"Distance": 0.5, "TimeMove": 3}}]},
         ],
     }
+    text = json.dumps(sky, indent=1)
+    # One path point a line: a thousand of them would otherwise fill eight thousand lines.
+    text = re.sub(r'\{\s*"name": "(P\d+)",\s*"position": \[\s*([-\d.]+),\s*([-\d.]+)\s*\]\s*\}',
+                  r'{"name": "\1", "position": [\2, \3]}', text)
     with open(OUT, "w") as f:
-        json.dump(sky, f, indent=1)
-        f.write("\n")
+        f.write(text + "\n")
 
 
 if __name__ == "__main__":

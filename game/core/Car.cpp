@@ -34,12 +34,19 @@ SoundController* Sound() {
 
 }  // namespace
 
+// What the last volley paused is dropped, so a pooled ground's car holds no stale tweens.
 void Car::OnStart() {
+    eng::tween::Kill(&transform());
+    for (auto& wheel : Listwheel)
+        if (wheel) eng::tween::Kill(wheel.get());
     CountAiMove = 0;
     CannotMove = false;
     Ground* ground = EnemyGround();
     if (Speed == 0 && ground) Speed = ground->timeMOve;
-    Scale = transform().localScale().x;
+    // A volley can freeze the bounce mid-way: the car's own size is the one it started with.
+    if (!scaleTaken_) Scale = transform().localScale().x;
+    scaleTaken_ = true;
+    transform().SetLocalScale({Scale, Scale, 1});
     if (SoundController* sound = Sound()) sound->PlayAudioCarStart();
     Bounce();
     StartAction();

@@ -27,6 +27,7 @@ class Car : public eng::Component {
     void StopAllTween();
 
   private:
+    bool scaleTaken_ = false;
     void Bounce();
     void StartAction();
     void TurnWheels(float seconds);

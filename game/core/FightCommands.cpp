@@ -20,6 +20,7 @@
 #include "game/core/Register.h"
 #include "game/core/RunScreens.h"
 #include "game/core/ShotAim.h"
+#include "game/data/Constants.h"
 #include "game/data/DataManager.h"
 
 namespace game {
@@ -29,7 +30,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 using eng::Driver;
 
-constexpr int kLevelsPerChapter = 16;
 constexpr int kLastMap = 64;
 
 std::string StartCommand(eng::Application& app, const eng::DriverArgs& args) {
@@ -48,7 +48,7 @@ std::string StartCommand(eng::Application& app, const eng::DriverArgs& args) {
         if (!Driver::ParseInt(args[1], n) || n < 1 || n > kLastMap)
             return Driver::Error("the level is a number from 1 to 64");
         play->GameMode = GameMode::Level;
-        play->LoadMap(int(n), int((n - 1) / kLevelsPerChapter + 1));
+        play->LoadMap(int(n), int((n - 1) / Constants::LevelsPerChapter + 1));
     }
     RunScreens::Get().EffectLoad();
     return "ok";

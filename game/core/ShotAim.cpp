@@ -16,6 +16,7 @@
 #include "game/core/GamePlayController.h"
 #include "game/core/Ground.h"
 #include "game/core/GunController.h"
+#include "game/core/MapGun.h"
 #include "game/core/PlayerController.h"
 
 namespace game {
@@ -320,6 +321,18 @@ bool ShotAim::Gives(Aim want) const {
         boxes.push_back(p.box);
         head.push_back(p.head);
     }
+    // A turret struck fires at the enemy's head, so for a body shot or a miss it counts as the
+    // head. The hero's shot freezes it where it stands.
+    if (want != Aim::Head)
+        if (Ground* ground = play_.GroundEnemy.get())
+            for (auto& turret : ground->ListMapGun)
+                if (turret && turret->State == ShootState::None &&
+                    turret->gameObject().activeInHierarchy())
+                    if (auto* box = turret->gameObject().GetComponent<eng::BoxCollider2D>()) {
+                        velocities.push_back({0, 0});
+                        boxes.push_back(box);
+                        head.push_back(true);
+                    }
     float steady = Steady();
     if (steady <= 0) return false;
     // Every bullet must be past the enemy, or stopped, while the enemy keeps its motion.

@@ -22,6 +22,7 @@ class Constants {
     static constexpr std::string_view TimeGift2 = "Gift2";
     static constexpr std::string_view TimeGift3 = "Gift3";
     static constexpr std::string_view TimeGift4 = "Gift4";
+    static constexpr int LevelsPerChapter = 16;
 
     // The store page of the game (shared with the end screen's share text, opened by the rate
     // buttons). A setting: $SKYSHOT_STORE_URL, else the published address.

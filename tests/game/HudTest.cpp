@@ -156,7 +156,9 @@ TEST_F(HudTest, TitleNamesTheRoundOrEndlessMode) {
         int level;
         const char* title;
     } cases[] = {{game::GameMode::Level, 1, "ROUND 1/16"},
-                 {game::GameMode::Level, 17, "ROUND 17/16"},
+                 {game::GameMode::Level, 16, "ROUND 16/16"},
+                 {game::GameMode::Level, 17, "ROUND 1/16"},
+                 {game::GameMode::Level, 64, "ROUND 16/16"},
                  {game::GameMode::Endless, 5, "无尽模式"}};
     data->Data().BestSore = 1234;
     for (const Case& c : cases) {

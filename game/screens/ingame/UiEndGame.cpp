@@ -33,7 +33,6 @@ namespace {
 
 using namespace eng::tween;
 
-constexpr int kLevelsPerChapter = 16;
 constexpr const char* kShareFile = "shared img.png";
 constexpr const char* kShareSubject = "Try to see if you can pass my level";
 
@@ -162,7 +161,7 @@ void UiEndGame::ApplyWin() {
         data->AddLevel();
         if (MissionController* missions = MissionController::Instance) missions->LevelMission();
         Chapter& chapter = record.Chapter;
-        if (chapter.ChapterProcess < kLevelsPerChapter) {
+        if (chapter.ChapterProcess < Constants::LevelsPerChapter) {
             chapter.ChapterProcess += 1;
         } else {
             chapter.CurrentChapter += 1;

@@ -18,6 +18,7 @@
 #include "game/core/PlayerController.h"
 #include "game/core/SoundController.h"
 #include "game/core/TextTakeDamgeEffect.h"
+#include "game/data/Constants.h"
 #include "game/data/DataManager.h"
 #include "game/data/StoredIndex.h"
 #include "game/platform/MineSDKManager.h"
@@ -146,8 +147,11 @@ void UiHeartBar::Onshow() {
         SetPair(TextLevel.get(), TextLevelShadow.get(), eng::TextTable::Get("Hud.Endless"));
         InfoLevel();
     } else {
+        // The round within its chapter: level 17 is the first round of the second chapter, not
+        // "17/16".
         int level = Play() ? Play()->IndexMap : 1;
-        SetPair(TextLevel.get(), TextLevelShadow.get(), eng::TextTable::Format("Hud.Round", level));
+        int round = (std::max(level, 1) - 1) % Constants::LevelsPerChapter + 1;
+        SetPair(TextLevel.get(), TextLevelShadow.get(), eng::TextTable::Format("Hud.Round", round));
     }
     if (data) SetPair(TextBest.get(), TextBestShadow.get(), std::to_string(data->Data().BestSore));
     if (TextTabToStart) {

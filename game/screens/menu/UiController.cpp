@@ -16,6 +16,7 @@
 #include "engine/ui/UiTweens.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/SoundController.h"
+#include "game/data/Constants.h"
 #include "game/data/DataManager.h"
 #include "game/data/EnumNames.h"
 #include "game/data/GameManager.h"
@@ -170,7 +171,7 @@ void UiController::StartCurrentLevel() {
     if (!record->GameSetting.TutorialCOmplete && UiTutorial) UiTutorial->EndTutorial1();
     int level = std::max(1, record->Level);
     play->GameMode = GameMode::Level;
-    play->LoadMap(level, (level - 1) / 16 + 1);
+    play->LoadMap(level, (level - 1) / Constants::LevelsPerChapter + 1);
     EffectLoad();
 }
 
