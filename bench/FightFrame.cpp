@@ -104,6 +104,12 @@ class Game {
         game::PlayerDataContain& record = game::DataManager::Instance->Data();
         record.GameSetting.TutorialCOmplete = true;
         record.CurrentGun = gun;
+        // Home before today: no daily reward greets the next arrival, and no ad placeholder
+        // covers the screens the runs pass through.
+        record.GameSetting.FistPlay = true;
+        game::DataManager::Instance->SaveTimeQuit();
+        Run("sdk inter off");
+        Run("sdk native off");
         return true;
     }
     // From home: start the level, let the hero land, take the first tap, wait for the enemy.
@@ -143,6 +149,12 @@ void BM_FightFrame(benchmark::State& state) {
     if (draw && !renderer) {
         state.SkipWithError("no renderer");
         return;
+    }
+    // A few frames drawn off the clock: the caches fill once, as they have in any fight after
+    // its first frames, so the counts are the steady frame's.
+    for (int i = 0; draw && i < 3; ++i) {
+        g.app().RunFrame();
+        renderer->Render(g.app().scene());
     }
     uint64_t allocations = 0;
     int64_t frames = 0, restarts = 0;

@@ -8,6 +8,7 @@ Prints the median peak in MB over the runs (and the shown screens' names once).
 import argparse
 import json
 import os
+import resource
 import shutil
 import statistics
 import subprocess
@@ -79,7 +80,6 @@ def main():
         if pid == 0:
             os.close(read)
             shown = run(args.bin, not args.no_draw)
-            import resource
             peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
             os.write(write, json.dumps([peak, shown]).encode())
             os._exit(0)

@@ -351,9 +351,17 @@ bool DrawList::CachedSprite(const VectorSprite& sprite, const Affine2& m, Color 
     float sx = Length(col0), sy = Length(col1);
     if (!(sx > 0 && sy > 0)) return true;  // squashed to nothing
     if (OutsideClip(sprite, full)) return true;
-    const SpriteCache::Entry* e = sprites_->Get(sprite, sx, sy);
-    if (!e) return false;
     bool sheared = std::fabs(col0.x * col1.x + col0.y * col1.y) > 1e-3f * sx * sy;
+    // Texture x runs along the sprite's x, texture y down along its -y.
+    Vec2 u = col0 * (1 / sx), v = col1 * (-1 / sy);
+    bool mirrored = u.x * v.y - u.y * v.x < 0;
+    Vec2 axis = mirrored ? u * -1.0f : u;
+    bool turned = std::fabs(axis.y) > 1e-5f || axis.x < 0;
+    // Mirrored and unturned (an enemy facing the hero): a mirrored texture copied as it is,
+    // since a flipped copy costs the software renderer a rotated surface each time.
+    bool mirroredTexture = mirrored && !turned && !sheared && convexClip_.empty();
+    const SpriteCache::Entry* e = sprites_->Get(sprite, sx, sy, mirroredTexture);
+    if (!e) return false;
     if (!convexClip_.empty() || sheared) {
         // Texel corners back in sprite units, then into the current space.
         auto corner = [&](int tx, int ty) {
@@ -365,22 +373,19 @@ bool DrawList::CachedSprite(const VectorSprite& sprite, const Affine2& m, Color 
         TexturedQuad(e->texture, q, {0, 0, 1, 1}, tint);
         return true;
     }
-    // Texture x runs along the sprite's x, texture y down along its -y.
-    Vec2 u = col0 * (1 / sx), v = col1 * (-1 / sy);
-    bool mirrored = u.x * v.y - u.y * v.x < 0;
-    Vec2 axis = mirrored ? u * -1.0f : u;
+    bool flip = mirrored && !mirroredTexture;
     float kx = sx / e->scaleX, ky = sy / e->scaleY;
     float w = float(e->width) * kx, h = float(e->height) * ky;
     float cx = float(e->originX) * kx, cy = float(e->originY) * ky;
-    if (mirrored) cx = w - cx;  // SDL mirrors within the destination rectangle
+    if (flip) cx = w - cx;  // SDL mirrors within the destination rectangle
     Copy c{e->texture,
            {0, 0, e->width, e->height},
            {full.tx - cx, full.ty - cy, w, h},
            0,
            {cx, cy},
-           mirrored ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
+           flip ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE,
            ToSdl(tint)};
-    if (std::fabs(axis.y) > 1e-5f || axis.x < 0) {
+    if (turned) {
         c.angle = std::atan2(axis.y, axis.x) * kRad2Deg;
     } else {
         // Unturned: whole pixels, the way the software blitter would truncate them anyway.

@@ -57,6 +57,7 @@ size_t SpriteCache::KeyHash::operator()(const Key& k) const {
     size_t h = std::hash<const void*>()(k.sprite);
     h ^= size_t(uint32_t(k.bucketX)) * 0x9E3779B97F4A7C15ull;
     h ^= size_t(uint32_t(k.bucketY)) * 0xC2B2AE3D27D4EB4Full;
+    h ^= k.mirrored ? 0x165667B19E3779F9ull : 0;
     return h;
 }
 
@@ -104,13 +105,16 @@ bool SpriteCache::EnsureScratch(int width, int height) {
     return ok;
 }
 
-bool SpriteCache::Rasterise(const VectorSprite& sprite, float sx, float sy, Entry& out) {
+bool SpriteCache::Rasterise(const VectorSprite& sprite, float sx, float sy, bool mirrored,
+                            Entry& out) {
     if (sprite.indices.empty() || !std::isfinite(sx) || !std::isfinite(sy)) return false;
+    const float mx = mirrored ? -1.0f : 1.0f;
     // Shapes may reach past declared bounds: the texture holds both.
-    Vec2 lo = sprite.boundsMin, hi = sprite.boundsMax;
+    Vec2 lo = {std::min(sprite.boundsMin.x * mx, sprite.boundsMax.x * mx), sprite.boundsMin.y};
+    Vec2 hi = {std::max(sprite.boundsMin.x * mx, sprite.boundsMax.x * mx), sprite.boundsMax.y};
     for (Vec2 p : sprite.positions) {
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        lo = {std::min(lo.x, p.x * mx), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x * mx), std::max(hi.y, p.y)};
     }
     float w0 = std::ceil(hi.x * sx) - std::floor(lo.x * sx) + 2 * kPad;
     float h0 = std::ceil(hi.y * sy) - std::floor(lo.y * sy) + 2 * kPad;
@@ -134,7 +138,7 @@ bool SpriteCache::Rasterise(const VectorSprite& sprite, float sx, float sy, Entr
         for (int i = run.vertexStart; i < run.vertexStart + run.vertexCount; ++i) {
             Vec2 p = sprite.positions[size_t(i)];
             uint32_t c = sprite.colors[size_t(i)].ToRGBA8();
-            vertices.push_back({{p.x * sx + float(ox), float(oy) - p.y * sy},
+            vertices.push_back({{p.x * mx * sx + float(ox), float(oy) - p.y * sy},
                                 {Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), Uint8(c)},
                                 {0, 0}});
         }
@@ -175,13 +179,14 @@ bool SpriteCache::Rasterise(const VectorSprite& sprite, float sx, float sy, Entr
     return true;
 }
 
-const SpriteCache::Entry* SpriteCache::Get(const VectorSprite& sprite, float sx, float sy) {
+const SpriteCache::Entry* SpriteCache::Get(const VectorSprite& sprite, float sx, float sy,
+                                           bool mirrored) {
     if (!(sx > 0 && sy > 0) || !std::isfinite(sx) || !std::isfinite(sy)) return nullptr;
-    Key key{&sprite, Bucket(sx), Bucket(sy)};
+    Key key{&sprite, Bucket(sx), Bucket(sy), mirrored};
     auto it = entries_.find(key);
     if (it == entries_.end()) {
         Stored s;
-        if (!Rasterise(sprite, sx, sy, s.entry)) return nullptr;
+        if (!Rasterise(sprite, sx, sy, mirrored, s.entry)) return nullptr;
         s.lastUsed = frame_;
         s.askedX = sx, s.askedY = sy;
         return &entries_.emplace(key, s).first->second.entry;
@@ -198,7 +203,7 @@ const SpriteCache::Entry* SpriteCache::Get(const VectorSprite& sprite, float sx,
     bool off = !Near(sx, s.entry.scaleX) || !Near(sy, s.entry.scaleY);
     if (off && s.steadyFrames >= kSettleFrames && refinedThisFrame_ < kRefinesPerFrame) {
         Entry fresh;
-        if (Rasterise(sprite, sx, sy, fresh)) {
+        if (Rasterise(sprite, sx, sy, mirrored, fresh)) {
             ++refinedThisFrame_;
             Drop(s);
             s.entry = fresh;

@@ -33,7 +33,8 @@ class SpriteCache {
     SpriteCache& operator=(const SpriteCache&) = delete;
 
     // A texel of the entry is (x * scaleX + originX, originY - y * scaleY) for a sprite point
-    // (x, y) (sprite units, y up): the pivot sits on a texel corner.
+    // (x, y) (sprite units, y up): the pivot sits on a texel corner. A mirrored entry holds the
+    // sprite mirrored about its pivot: x is -x there.
     struct Entry {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
@@ -42,7 +43,10 @@ class SpriteCache {
     };
     // The sprite rasterised at (about) that many target pixels per sprite unit on each axis.
     // Null when it would be larger than kMaxSide pixels on a side, or has no triangles.
-    const Entry* Get(const VectorSprite& sprite, float pixelsPerUnitX, float pixelsPerUnitY);
+    // Mirrored: drawn mirrored without a turn is a plain copy, which the software renderer does
+    // without the scratch surfaces a flipped copy takes.
+    const Entry* Get(const VectorSprite& sprite, float pixelsPerUnitX, float pixelsPerUnitY,
+                     bool mirrored = false);
 
     // Called once per frame after the frame is drawn: trims the cache past its budget.
     void EndFrame();
@@ -62,6 +66,7 @@ class SpriteCache {
     struct Key {
         const VectorSprite* sprite;
         int bucketX, bucketY;
+        bool mirrored;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -74,7 +79,8 @@ class SpriteCache {
         float askedX = 0, askedY = 0;
         int steadyFrames = 0;
     };
-    bool Rasterise(const VectorSprite& sprite, float scaleX, float scaleY, Entry& out);
+    bool Rasterise(const VectorSprite& sprite, float scaleX, float scaleY, bool mirrored,
+                   Entry& out);
     bool EnsureScratch(int width, int height);
     void FreeScratch();
     void Drop(Stored& s);
