@@ -28,11 +28,18 @@ window_tools() {
 # Runs `steps` (bash code) in a fresh bash on a virtual display of its own, with this helper,
 # $name, $bin and $data (the data folder; the program's log goes to $data.log) in place. Returns
 # the steps' exit code; the display goes away with them.
+# The steps' code travels in a file: xvfb-run's own status can be its cleanup's (now and then it
+# fails to remove its temporary folder when tests run side by side).
 window_run() {
-    local steps="$1" bin="$2" data="$3"
+    local steps="$1" bin="$2" data="$3" status
+    status="$(mktemp)"
     SDL_AUDIODRIVER=dummy xvfb-run -a bash -c \
-        'name="$2"; source "$1"; bin="$3"; data="$4"; eval "$5"' \
-        window "$window_lib" "$name" "$bin" "$data" "$steps"
+        'name="$2"; source "$1"; bin="$3"; data="$4"; code=0; (eval "$5") || code=$?; echo "$code" >"$6"' \
+        window "$window_lib" "$name" "$bin" "$data" "$steps" "$status" || true
+    local code
+    code="$(cat "$status")"
+    rm -f "$status"
+    return "${code:-1}"
 }
 
 # Inside: starts the program with these arguments and its data folder, and waits up to a minute
