@@ -17,6 +17,7 @@
 #include <string>
 
 #include "bench/AllocCounter.h"
+#include "bench/BenchGame.h"
 #include "bench/FightAllocTrace.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
@@ -36,46 +37,26 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-eng::Options Headless() {
-    eng::Options o;
-    o.headless = true;  // no data folder: the store stays in memory
-    o.screenWidth = 1080;
-    o.screenHeight = 1920;
-    o.seed = 7;
-    o.clock = eng::DateTime{2026, 12, 23, 8, 30, 0};
-    return o;
-}
-
 // The game scene loaded as the program loads it; gone with the object, as the tests leave it.
-class Game {
+class Game : public bench::GameApp {
   public:
-    Game() : app_(Headless()) {
-        game::GlobalObjectBase::ReleaseAll();
-        game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
-        game::RegisterGame(app_);
-        if (!app_.LoadScene("game")) std::abort();
+    Game() {
+        if (!loaded) std::abort();
     }
-    ~Game() {
-        game::SetPlatformScene(nullptr);
-        eng::Resources::Clear();
-        eng::Resources::SetScene(nullptr);
-    }
-    eng::Application& app() { return app_; }
-    std::string Run(const std::string& line) { return app_.driver().Execute(line); }
 
     // Runs frames until `done` holds, for at most `seconds` of game time.
     template <class Done>
     bool RunUntil(Done done, float seconds) {
         for (int i = 0; i < int(seconds * 60); ++i) {
             if (done()) return true;
-            app_.RunFrame();
+            app.RunFrame();
         }
         return done();
     }
     bool AtHome() {
         auto* play = game::GamePlayController::Instance;
         if (!play || play->GameState != game::GameState::Idle) return false;
-        for (eng::Component* c : app_.scene().allComponents())
+        for (eng::Component* c : app.scene().allComponents())
             if (auto* canvas = dynamic_cast<eng::Canvas*>(c);
                 canvas && canvas->gameObject().name == "UiHome" && canvas->IsShown())
                 return true;
@@ -131,9 +112,6 @@ class Game {
                input->CanShoot && enemy && enemy->Hp > 0 &&
                enemy->DieState != game::EnemyState::Died;
     }
-
-  private:
-    eng::Application app_;
 };
 
 // range(0): the level; range(1): 1 to draw each frame too. The hero's turn lasts until the shot
@@ -145,7 +123,7 @@ void BM_FightFrame(benchmark::State& state) {
         return;
     }
     bool draw = state.range(1) != 0;
-    eng::Renderer* renderer = g.app().renderer();
+    eng::Renderer* renderer = g.app.renderer();
     if (draw && !renderer) {
         state.SkipWithError("no renderer");
         return;
@@ -153,8 +131,8 @@ void BM_FightFrame(benchmark::State& state) {
     // A few frames drawn off the clock: the caches fill once, as they have in any fight after
     // its first frames, so the counts are the steady frame's.
     for (int i = 0; draw && i < 3; ++i) {
-        g.app().RunFrame();
-        renderer->Render(g.app().scene());
+        g.app.RunFrame();
+        renderer->Render(g.app.scene());
     }
     uint64_t allocations = 0;
     int64_t frames = 0, restarts = 0;
@@ -163,8 +141,8 @@ void BM_FightFrame(benchmark::State& state) {
     for (auto _ : state) {
         uint64_t before = bench::AllocationCount();
         trace.Arm();
-        g.app().RunFrame();
-        if (draw) renderer->Render(g.app().scene());
+        g.app.RunFrame();
+        if (draw) renderer->Render(g.app.scene());
         trace.Disarm();
         allocations += bench::AllocationCount() - before;
         ++frames;
@@ -206,7 +184,7 @@ void BM_FightLevel(benchmark::State& state) {
     uint64_t allocations = 0;
     double wall = 0;
     for (auto _ : state) {
-        int64_t startFrame = g.app().frame();
+        int64_t startFrame = g.app.frame();
         uint64_t allocatedBefore = bench::AllocationCount();
         auto began = Clock::now();
         bool killed = false;
@@ -216,7 +194,7 @@ void BM_FightLevel(benchmark::State& state) {
         }
         auto* play = game::GamePlayController::Instance;
         while (play->GameState != game::GameState::EndGame && !g.AtHome() &&
-               g.app().frame() - startFrame < 300 * 60) {
+               g.app.frame() - startFrame < 300 * 60) {
             if (g.Aiming()) g.Run("shoot head");
             g.Run("wait 0.25");
         }
@@ -228,7 +206,7 @@ void BM_FightLevel(benchmark::State& state) {
             break;
         }
         wall += std::chrono::duration<double>(Clock::now() - began).count();
-        frames += g.app().frame() - startFrame;
+        frames += g.app.frame() - startFrame;
         allocations += bench::AllocationCount() - allocatedBefore;
         won += killed;
         ++runs;
@@ -259,16 +237,10 @@ BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 void BM_FirstLoadingFrame(benchmark::State& state) {
     for (auto _ : state) {
-        eng::Application app(Headless());
-        game::GlobalObjectBase::ReleaseAll();
-        game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
-        game::RegisterGame(app);
-        if (!app.LoadScene(game::kLoadingScene)) state.SkipWithError("no loading scene");
-        app.RunFrame();
-        if (app.renderer()) app.renderer()->Render(app.scene());
-        game::SetPlatformScene(nullptr);
-        eng::Resources::Clear();
-        eng::Resources::SetScene(nullptr);
+        bench::GameApp g(game::kLoadingScene);
+        if (!g.loaded) state.SkipWithError("no loading scene");
+        g.app.RunFrame();
+        if (g.app.renderer()) g.app.renderer()->Render(g.app.scene());
     }
 }
 BENCHMARK(BM_FirstLoadingFrame)->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "bench/AllocCounter.h"
+#include "bench/BenchGame.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
@@ -24,29 +25,10 @@
 
 namespace {
 
-eng::Options Headless() {
-    eng::Options o;
-    o.headless = true;
-    o.screenWidth = 1080;
-    o.screenHeight = 1920;
-    o.seed = 7;
-    o.clock = eng::DateTime{2026, 12, 23, 8, 30, 0};
-    return o;
-}
-
-struct Home {
-    Home() : app(Headless()) {
-        game::GlobalObjectBase::ReleaseAll();
-        game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
-        game::RegisterGame(app);
-        if (!app.LoadScene("game")) std::abort();
+struct Home : bench::GameApp {
+    Home() {
+        if (!loaded) std::abort();
     }
-    ~Home() {
-        game::SetPlatformScene(nullptr);
-        eng::Resources::Clear();
-        eng::Resources::SetScene(nullptr);
-    }
-    eng::Application app;
 };
 
 void BM_HomeFrame(benchmark::State& state) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/AllocCounter.h"
+#include "bench/BenchGame.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
@@ -25,35 +26,13 @@
 
 namespace {
 
-eng::Options Headless() {
-    eng::Options o;
-    o.headless = true;  // no data folder: the store stays in memory
-    o.screenWidth = 1080;
-    o.screenHeight = 1920;
-    o.seed = 7;
-    o.clock = eng::DateTime{2026, 12, 23, 8, 30, 0};
-    return o;
-}
-
-class Game {
+// The game scene past its first second.
+class Game : public bench::GameApp {
   public:
-    Game() : app_(Headless()) {
-        game::GlobalObjectBase::ReleaseAll();
-        game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
-        game::RegisterGame(app_);
-        if (!app_.LoadScene("game")) std::abort();
-        app_.RunFrames(60);
+    Game() {
+        if (!loaded) std::abort();
+        app.RunFrames(60);
     }
-    ~Game() {
-        game::SetPlatformScene(nullptr);
-        eng::Resources::Clear();
-        eng::Resources::SetScene(nullptr);
-    }
-    eng::Application& app() { return app_; }
-    std::string Run(const std::string& line) { return app_.driver().Execute(line); }
-
-  private:
-    eng::Application app_;
 };
 
 void BM_GunStoreFrame(benchmark::State& state) {
@@ -69,9 +48,9 @@ void BM_GunStoreFrame(benchmark::State& state) {
         return;
     }
     store->Onshow();
-    g.app().RunFrames(120);  // the fade, the reveal, the curtains, the lamp: the stage fires
+    g.app.RunFrames(120);  // the fade, the reveal, the curtains, the lamp: the stage fires
     const bool paging = state.range(0) != 0, draw = state.range(1) != 0;
-    eng::Renderer* renderer = g.app().renderer();
+    eng::Renderer* renderer = g.app.renderer();
     if (draw && !renderer) {
         state.SkipWithError("no renderer");
         return;
@@ -79,8 +58,8 @@ void BM_GunStoreFrame(benchmark::State& state) {
     // Every page is seen once before measuring, so each has built what it keeps.
     for (int p = 1; p <= 4; ++p) {
         store->Scroller->GoToPage(p % 4, false);
-        g.app().RunFrames(30);
-        if (renderer) renderer->Render(g.app().scene());
+        g.app.RunFrames(30);
+        if (renderer) renderer->Render(g.app.scene());
     }
     uint64_t allocations = 0;
     int64_t frames = 0;
@@ -91,8 +70,8 @@ void BM_GunStoreFrame(benchmark::State& state) {
             page = (page + 1) % 4;
             store->Scroller->GoToPage(page, false);
         }
-        g.app().RunFrame();
-        if (draw) renderer->Render(g.app().scene());
+        g.app.RunFrame();
+        if (draw) renderer->Render(g.app.scene());
         allocations += bench::AllocationCount() - before;
         ++frames;
     }
