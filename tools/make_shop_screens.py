@@ -143,7 +143,7 @@ def top_bar():
     """The stores' bar: its band, the back button, the title and the coins."""
     return [at_top(n) for n in (
         node("TopBar", rect((0, 860), (1080, 220)), [image(None, "#00000040")]),
-        back_button(), pair("TextTitle", "", 80, (0, 850), (560, 130)), coin_bar())]
+        back_button(), pair("TextTitle", "", 72, (-90, 850), (540, 130)), coin_bar())]
 
 
 def write(path, tree):
