@@ -8,6 +8,7 @@
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "game/GameSetup.h"
+#include "game/data/DataManager.h"
 #include "game/platform/ChannelSdkClient.h"
 #include "game/platform/DeskSdkClient.h"
 #include "game/platform/GlobalObject.h"
@@ -44,6 +45,16 @@ class GameApp {
     GameApp& operator=(const GameApp&) = delete;
 
     std::string Run(const std::string& line) { return app.driver().Execute(line); }
+    // A player past the tutorial who has been home before today: no daily reward greets the
+    // next home arrival, and no ad placeholder covers the screens measured.
+    void SettledPlayer() {
+        game::PlayerDataContain& record = game::DataManager::Instance->Data();
+        record.GameSetting.TutorialCOmplete = true;
+        record.GameSetting.FistPlay = true;
+        game::DataManager::Instance->SaveTimeQuit();
+        Run("sdk inter off");
+        Run("sdk native off");
+    }
 
     eng::Application app;
     bool loaded = false;

@@ -82,15 +82,8 @@ class Game : public bench::GameApp {
     // headshot burst per enemy).
     bool Prepare(game::GunType gun) {
         if (!RunUntil([this] { return AtHome(); }, 20)) return false;
-        game::PlayerDataContain& record = game::DataManager::Instance->Data();
-        record.GameSetting.TutorialCOmplete = true;
-        record.CurrentGun = gun;
-        // Home before today: no daily reward greets the next arrival, and no ad placeholder
-        // covers the screens the runs pass through.
-        record.GameSetting.FistPlay = true;
-        game::DataManager::Instance->SaveTimeQuit();
-        Run("sdk inter off");
-        Run("sdk native off");
+        SettledPlayer();
+        game::DataManager::Instance->Data().CurrentGun = gun;
         return true;
     }
     // From home: start the level, let the hero land, take the first tap, wait for the enemy.

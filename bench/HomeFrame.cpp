@@ -33,9 +33,9 @@ struct Home : bench::GameApp {
 
 void BM_HomeFrame(benchmark::State& state) {
     Home h;
-    // Past the tutorial, home again, and a full walk-and-shoot loop so every pool and cache is
-    // warm.
-    game::DataManager::Instance->Data().GameSetting.TutorialCOmplete = true;
+    // Past the tutorial, home again (no greeting or ad placeholder over it, as a player sees
+    // it on most visits), and a full walk-and-shoot loop so every pool and cache is warm.
+    h.SettledPlayer();
     game::UiController::Instance->BackUiHome();
     h.app.RunFrames(60 * 15);
     const bool draw = state.range(0) != 0;
