@@ -5,6 +5,7 @@
 #include "engine/object/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTweens.h"
@@ -27,13 +28,6 @@ bool EndsWith(const std::string& path, const std::string& tail) {
            (path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/');
 }
 
-std::string PathOf(const eng::Transform& t) {
-    std::string path = t.gameObject().name;
-    for (const eng::Transform* p = t.parent(); p; p = p->parent())
-        path = p->gameObject().name + "/" + path;
-    return path;
-}
-
 // The first shown object whose path ends with `tail`.
 eng::RectTransform* FindShown(eng::Scene& scene, const std::string& tail, eng::GameObject& root) {
     std::string name = tail.substr(tail.rfind('/') == std::string::npos ? 0 : tail.rfind('/') + 1);
@@ -44,7 +38,7 @@ eng::RectTransform* FindShown(eng::Scene& scene, const std::string& tail, eng::G
             stack.pop_back();
             eng::GameObject& o = t->gameObject();
             if (!o.activeInHierarchy()) continue;
-            if (&o != &root && o.name == name && EndsWith(PathOf(*t), tail))
+            if (&o != &root && o.name == name && EndsWith(eng::EventSystem::PathOf(o), tail))
                 if (auto* rt = dynamic_cast<eng::RectTransform*>(t)) return rt;
             for (size_t i = 0; i < t->childCount(); ++i)
                 stack.push_back(t->GetChild(i));
