@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/render/SpriteCache.h"
-#include "engine/render/SurfaceTriangles.h"
 #include "engine/render/Tessellate.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/VectorSprite.h"
@@ -29,8 +28,8 @@ DrawVertex Mix(const DrawVertex& p, const DrawVertex& q, float t) {
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* renderer, TextCache* text, SpriteCache* sprites)
-    : renderer_(renderer), text_(text), sprites_(sprites) {}
+DrawList::DrawList(DrawBackend* backend, TextCache* text, SpriteCache* sprites)
+    : backend_(backend), text_(text), sprites_(sprites) {}
 
 void DrawList::Begin(int width, int height) {
     width_ = width;
@@ -80,7 +79,7 @@ void DrawList::SetConvexClip(std::span<const Vec2> polygon) {
     if (area < 0) std::reverse(convexClip_.begin(), convexClip_.end());
 }
 
-DrawList::Batch& DrawList::BatchFor(SDL_Texture* texture, bool blend, int newVertices) {
+DrawList::Batch& DrawList::BatchFor(Texture* texture, bool blend, int newVertices) {
     Clip clip = clips_.empty() ? Clip{0, 0, 0, 0, true} : clips_.back();
     if (!batches_.empty()) {
         Batch& b = batches_.back();
@@ -97,7 +96,7 @@ DrawList::Batch& DrawList::BatchFor(SDL_Texture* texture, bool blend, int newVer
 }
 
 void DrawList::Emit(std::span<const DrawVertex> vertices, std::span<const int> indices,
-                    SDL_Texture* texture, bool transformed) {
+                    Texture* texture, bool transformed) {
     if (vertices.empty() || indices.empty() || ClippedAway()) return;
     if (!convexClip_.empty() && !transformed) return EmitClipped(vertices, indices, texture);
     if (!texture && FilledRect(vertices, indices, transformed)) return;
@@ -158,7 +157,7 @@ bool DrawList::FilledRect(std::span<const DrawVertex> vertices, std::span<const 
 
 // Cuts each triangle by the convex clip (Sutherland-Hodgman) and emits what is left as fans.
 void DrawList::EmitClipped(std::span<const DrawVertex> vertices, std::span<const int> indices,
-                           SDL_Texture* texture) {
+                           Texture* texture) {
     clipV_.clear();
     clipI_.clear();
     static thread_local std::vector<DrawVertex> in, out;
@@ -191,7 +190,7 @@ void DrawList::EmitClipped(std::span<const DrawVertex> vertices, std::span<const
 }
 
 void DrawList::Triangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
-                         SDL_Texture* texture) {
+                         Texture* texture) {
     Emit(vertices, indices, texture, false);
 }
 
@@ -248,7 +247,7 @@ void DrawList::Line(Vec2 a, Vec2 b, float width, Color c) {
     Line(pts, width, c);
 }
 
-void DrawList::Image(SDL_Texture* texture, const Rect& dst, Color tint, Rect uv) {
+void DrawList::Image(Texture* texture, const Rect& dst, Color tint, Rect uv) {
     const DrawVertex v[4] = {{{dst.x, dst.y}, tint, {uv.x, uv.y}},
                              {{dst.x + dst.w, dst.y}, tint, {uv.x + uv.w, uv.y}},
                              {{dst.x + dst.w, dst.y + dst.h}, tint, {uv.x + uv.w, uv.y + uv.h}},
@@ -303,8 +302,7 @@ void DrawList::PushCopy(const Copy& copy) {
     ++batches_.back().copyCount;
 }
 
-void DrawList::TexturedQuad(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv,
-                            Color tint) {
+void DrawList::TexturedQuad(Texture* texture, const Vec2 corners[4], const Rect& uv, Color tint) {
     const DrawVertex v[4] = {{corners[0], tint, {uv.x, uv.y}},
                              {corners[1], tint, {uv.x + uv.w, uv.y}},
                              {corners[2], tint, {uv.x + uv.w, uv.y + uv.h}},
@@ -569,53 +567,19 @@ Vec2 DrawList::MeasureText(std::string_view utf8, float size, float wrapWidth) {
 
 void DrawList::Flush() {
     for (const Batch& b : batches_) {
-        if (b.clip.none) {
-            SDL_RenderSetClipRect(renderer_, nullptr);
-        } else {
-            SDL_Rect r{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
-            SDL_RenderSetClipRect(renderer_, &r);
-        }
+        SDL_Rect r{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
+        backend_->SetClip(b.clip.none ? nullptr : &r);
         if (b.copyCount > 0) {
-            for (int i = b.copyStart; i < b.copyStart + b.copyCount; ++i) {
-                const Copy& c = copies_[size_t(i)];
-                if (!c.texture) {
-                    SDL_SetRenderDrawBlendMode(
-                        renderer_, c.mod.a < 255 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-                    SDL_SetRenderDrawColor(renderer_, c.mod.r, c.mod.g, c.mod.b, c.mod.a);
-                    SDL_RenderFillRectF(renderer_, &c.dst);
-                    continue;
-                }
-                SDL_SetTextureColorMod(c.texture, c.mod.r, c.mod.g, c.mod.b);
-                SDL_SetTextureAlphaMod(c.texture, c.mod.a);
-                if (c.angle == 0 && c.flip == SDL_FLIP_NONE)
-                    SDL_RenderCopyF(renderer_, c.texture, &c.src, &c.dst);
-                else
-                    SDL_RenderCopyExF(renderer_, c.texture, &c.src, &c.dst, c.angle, &c.center,
-                                      c.flip);
-            }
+            for (int i = b.copyStart; i < b.copyStart + b.copyCount; ++i)
+                backend_->Copy(copies_[size_t(i)]);
             continue;
         }
-        if (!b.texture && surface_) {
-            // What SDL has queued lands first, then these triangles over it.
-            SDL_RenderFlush(renderer_);
-            SDL_Rect r{b.clip.x, b.clip.y, b.clip.w, b.clip.h};
-            std::span<const SDL_Vertex> v(vertices_.data() + b.vertexStart, size_t(b.vertexCount));
-            std::span<const int> idx(indices_.data() + b.indexStart, size_t(b.indexCount));
-            if (FillTriangles(surface_, b.clip.none ? nullptr : &r, v, idx)) continue;
-        }
-        if (!b.texture) {
-            SDL_SetRenderDrawBlendMode(renderer_,
-                                       b.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        } else {
-            // Triangles carry their tint in their vertices.
-            SDL_SetTextureColorMod(b.texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(b.texture, 255);
-        }
-        SDL_RenderGeometry(renderer_, b.texture, vertices_.data() + b.vertexStart, b.vertexCount,
-                           indices_.data() + b.indexStart, b.indexCount);
+        backend_->Triangles(
+            b.texture, b.blend,
+            std::span<const SDL_Vertex>(vertices_.data() + b.vertexStart, size_t(b.vertexCount)),
+            std::span<const int>(indices_.data() + b.indexStart, size_t(b.indexCount)));
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    backend_->EndBatches();
     batches_.clear();
     vertices_.clear();
     indices_.clear();

@@ -7,6 +7,7 @@
 #include <SDL_render.h>
 
 #include "engine/object/Math.h"
+#include "engine/render/DrawBackend.h"
 #include "engine/render/Tessellate.h"
 #include "engine/render/TextAlign.h"
 
@@ -42,10 +43,10 @@ struct TextStyle {
     float outline = 0;
 };
 
-// Triangles and texture copies for one frame, batched by texture and clip and handed to SDL at
-// Flush. Everything is in drawing pixels (y down). A current transform maps what callers submit
-// to the target's pixels, so the UI can draw in reference pixels and scale once. Buffers are kept
-// from frame to frame: a steady frame allocates nothing.
+// Triangles and texture copies for one frame, batched by texture and clip and handed to the
+// back end at Flush. Everything is in drawing pixels (y down). A current transform maps what
+// callers submit to the target's pixels, so the UI can draw in reference pixels and scale once.
+// Buffers are kept from frame to frame: a steady frame allocates nothing.
 //
 // With a sprite cache, vector sprites are drawn from their cached textures, tinted by colour and
 // alpha modulation (a fade fades the sprite as one picture): as copies, turned about the pivot,
@@ -53,7 +54,7 @@ struct TextStyle {
 // Only a sprite too large for a texture is drawn as triangles.
 class DrawList {
   public:
-    DrawList(SDL_Renderer* renderer, TextCache* text, SpriteCache* sprites = nullptr);
+    DrawList(DrawBackend* backend, TextCache* text, SpriteCache* sprites = nullptr);
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
@@ -76,7 +77,7 @@ class DrawList {
 
     // Raw triangles: indices into `vertices`, three per triangle. `texture` may be null.
     void Triangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
-                   SDL_Texture* texture = nullptr);
+                   Texture* texture = nullptr);
 
     void FillRect(const Rect& r, Color c);
     void FillRoundRect(const Rect& r, float radius, Color c);
@@ -88,7 +89,7 @@ class DrawList {
     void Line(std::span<const Vec2> points, float width, Color c, bool closed = false);
     void Line(Vec2 a, Vec2 b, float width, Color c);
     // A textured quad; uv is the source rectangle in 0..1 texture coordinates.
-    void Image(SDL_Texture* texture, const Rect& dst, Color tint = {}, Rect uv = {0, 0, 1, 1});
+    void Image(Texture* texture, const Rect& dst, Color tint = {}, Rect uv = {0, 0, 1, 1});
 
     // A vector sprite: `spriteToDraw` maps sprite units (y up, around the pivot) to the current
     // space; tint multiplies every shape's colour; flips mirror around the pivot.
@@ -106,14 +107,10 @@ class DrawList {
     void Text(std::string_view utf8, const Rect& rect, const TextStyle& style);
     Vec2 MeasureText(std::string_view utf8, float size, float wrapWidth = 0);
 
-    // Issues every batch to the SDL renderer and empties the list (the renderer calls it).
+    // Issues every batch to the back end and empties the list (the renderer calls it).
     void Flush();
     // Starts a frame for a target of that size: identity transform, no clips.
     void Begin(int width, int height);
-
-    // Untextured triangles are filled straight into this surface, the software renderer's
-    // target, instead of through SDL's scratch surfaces (SurfaceTriangles.h). Null: through SDL.
-    void SetTargetSurface(SDL_Surface* surface) { surface_ = surface; }
 
     TextCache* textCache() const { return text_; }
     SpriteCache* spriteCache() const { return sprites_; }
@@ -128,27 +125,18 @@ class DrawList {
         bool none;
     };
     struct Batch {
-        SDL_Texture* texture;
+        Texture* texture;
         bool blend;  // opaque untextured triangles are written straight, far faster in software
         Clip clip;
         int vertexStart, vertexCount, indexStart, indexCount;
         int copyStart = 0, copyCount = 0;  // a run of texture copies instead of triangles
     };
-    // A part of a texture copied, or with no texture a rectangle filled with the colour `mod`.
-    struct Copy {
-        SDL_Texture* texture;
-        SDL_Rect src;
-        SDL_FRect dst;
-        double angle;  // degrees clockwise about `center` (destination pixels from its corner)
-        SDL_FPoint center;
-        SDL_RendererFlip flip;
-        SDL_Color mod;
-    };
-    void Emit(std::span<const DrawVertex> vertices, std::span<const int> indices,
-              SDL_Texture* texture, bool transformed);
+    using Copy = TextureCopy;
+    void Emit(std::span<const DrawVertex> vertices, std::span<const int> indices, Texture* texture,
+              bool transformed);
     void EmitClipped(std::span<const DrawVertex> vertices, std::span<const int> indices,
-                     SDL_Texture* texture);
-    Batch& BatchFor(SDL_Texture* texture, bool blend, int newVertices);
+                     Texture* texture);
+    Batch& BatchFor(Texture* texture, bool blend, int newVertices);
     Mesh StartScratch();
     void SlicedSprite(const VectorSprite& sprite, const Rect& dst, Color tint);
     bool CachedSprite(const VectorSprite& sprite, const Affine2& spriteToDraw, Color tint);
@@ -160,11 +148,10 @@ class DrawList {
     // A part of a cached texture: `src` in texels, `dst` in target pixels (copied), or its corners
     // in the current space (a quad cut by the convex clip).
     void PushCopy(const Copy& copy);
-    void TexturedQuad(SDL_Texture* texture, const Vec2 corners[4], const Rect& uv, Color tint);
+    void TexturedQuad(Texture* texture, const Vec2 corners[4], const Rect& uv, Color tint);
     void EmitScratch(Color c);
 
-    SDL_Renderer* renderer_;
-    SDL_Surface* surface_ = nullptr;
+    DrawBackend* backend_;
     TextCache* text_;
     SpriteCache* sprites_;
     int width_ = 0, height_ = 0;

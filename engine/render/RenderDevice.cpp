@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -14,7 +15,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/OverlayPasses.h"
+#include "engine/render/SdlDrawBackend.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/SurfaceDrawBackend.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/VectorSprite.h"
 #include "engine/render/WorldPass.h"
@@ -58,19 +61,21 @@ namespace eng {
 
 namespace {
 
-// One renderer over SDL_Renderer for the window and the headless surface alike, so both draw
-// the same pixels. Headless, the software renderer draws into a surface we keep.
+// One renderer for the window and the headless surface alike, over a draw back end: the
+// window's SDL renderer, or headless our own blitter into a surface we keep. Both draw the same
+// pixels.
 class SdlRenderer : public Renderer {
   public:
-    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, SDL_Window* window)
-        : renderer_(renderer),
+    SdlRenderer(std::unique_ptr<DrawBackend> backend, SDL_Renderer* renderer, SDL_Surface* surface,
+                SDL_Window* window)
+        : backend_(std::move(backend)),
+          renderer_(renderer),
           surface_(surface),
           window_(window),
-          text_(renderer),
-          sprites_(renderer),
-          list_(renderer, &text_, &sprites_) {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        list_.SetTargetSurface(surface_);
+          text_(backend_.get()),
+          sprites_(backend_.get()),
+          list_(backend_.get(), &text_, &sprites_) {
+        if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
     ~SdlRenderer() override {
         text_.Clear();
@@ -81,7 +86,10 @@ class SdlRenderer : public Renderer {
 
     void Render(Scene& scene) override {
         DrawFrame(scene);
-        if (window_) SDL_RenderPresent(renderer_);
+        if (window_)
+            SDL_RenderPresent(renderer_);
+        else if (renderer_)
+            SDL_RenderFlush(renderer_);  // the surface holds the frame once it returns
         lastScene_ = &scene;
     }
 
@@ -129,9 +137,9 @@ class SdlRenderer : public Renderer {
         int w = width(), h = height();
         Camera* camera = WorldPass::CameraOf(scene);
         Color bg = camera ? camera->backgroundColor : Color{0, 0, 0, 1};
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_RenderSetClipRect(renderer_, nullptr);
         if (window_) {
+            SDL_RenderSetViewport(renderer_, nullptr);
+            SDL_RenderSetClipRect(renderer_, nullptr);
             // A window of another shape than the frame: bars around it, the frame in the middle.
             SetDrawColor(LetterboxColor());
             SDL_RenderClear(renderer_);
@@ -140,8 +148,8 @@ class SdlRenderer : public Renderer {
             SetDrawColor(bg);
             SDL_RenderFillRect(renderer_, nullptr);
         } else {
-            SetDrawColor(bg);
-            SDL_RenderClear(renderer_);
+            uint32_t c = bg.ToRGBA8();
+            backend_->Clear({Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), 255});
         }
         list_.Begin(w, h);
         if (camera) world_.Draw(scene, *camera, list_);
@@ -164,7 +172,13 @@ class SdlRenderer : public Renderer {
         return c;
     }
 
-    void OutputSize(int& w, int& h) const { SDL_GetRendererOutputSize(renderer_, &w, &h); }
+    void OutputSize(int& w, int& h) const {
+        if (surface_) {
+            w = surface_->w, h = surface_->h;
+            return;
+        }
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+    }
 
     // The frame as a surface: headless, the one drawn into; for a window, the back buffer is
     // gone after presenting, so the last scene is drawn again and read back.
@@ -187,7 +201,8 @@ class SdlRenderer : public Renderer {
         return shot;
     }
 
-    SDL_Renderer* renderer_;
+    std::unique_ptr<DrawBackend> backend_;
+    SDL_Renderer* renderer_;  // the window's; null headless
     SDL_Surface* surface_;
     SDL_Window* window_;
     TextCache text_;
@@ -201,23 +216,29 @@ class SdlRenderer : public Renderer {
 
 namespace {
 
-std::unique_ptr<Renderer> CreateSurfaceRenderer(int width, int height) {
+std::unique_ptr<Renderer> CreateSurfaceRenderer(int width, int height, HeadlessDrawing drawing) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    if (!renderer) {
-        SDL_FreeSurface(surface);
-        return nullptr;
+    if (drawing == HeadlessDrawing::SdlSoftware) {
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+        if (!renderer) {
+            SDL_FreeSurface(surface);
+            return nullptr;
+        }
+        return std::make_unique<SdlRenderer>(std::make_unique<SdlDrawBackend>(renderer), renderer,
+                                             surface, nullptr);
     }
-    return std::make_unique<SdlRenderer>(renderer, surface, nullptr);
+    return std::make_unique<SdlRenderer>(std::make_unique<SurfaceDrawBackend>(surface), nullptr,
+                                         surface, nullptr);
 }
 
 // Most headless runs never draw: the 1080 x 1920 surface (8 MB) and its software renderer are
 // made by the first call that needs pixels.
 class DeferredSurfaceRenderer : public Renderer {
   public:
-    DeferredSurfaceRenderer(int width, int height) : width_(width), height_(height) {}
+    DeferredSurfaceRenderer(int width, int height, HeadlessDrawing drawing)
+        : width_(width), height_(height), drawing_(drawing) {}
 
     void Render(Scene& scene) override {
         if (Renderer* r = Made()) r->Render(scene);
@@ -234,7 +255,7 @@ class DeferredSurfaceRenderer : public Renderer {
   private:
     Renderer* Made() {
         if (!made_ && !failed_) {
-            made_ = CreateSurfaceRenderer(width_, height_);
+            made_ = CreateSurfaceRenderer(width_, height_, drawing_);
             failed_ = !made_;
             if (failed_) Log::Warn("no headless renderer: screenshots will fail");
         }
@@ -242,6 +263,7 @@ class DeferredSurfaceRenderer : public Renderer {
     }
 
     int width_, height_;
+    HeadlessDrawing drawing_;
     std::unique_ptr<Renderer> made_;
     bool failed_ = false;
 };
@@ -249,15 +271,23 @@ class DeferredSurfaceRenderer : public Renderer {
 }  // namespace
 
 std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height) {
+    const char* sdl = std::getenv("SKYSHOT_SDL_SOFTWARE");
+    bool viaSdl = sdl && *sdl && std::string(sdl) != "0";
+    return CreateHeadlessRenderer(width, height,
+                                  viaSdl ? HeadlessDrawing::SdlSoftware : HeadlessDrawing::Blitter);
+}
+
+std::unique_ptr<Renderer> CreateHeadlessRenderer(int width, int height, HeadlessDrawing drawing) {
     if (width <= 0 || height <= 0) return nullptr;
-    return std::make_unique<DeferredSurfaceRenderer>(width, height);
+    return std::make_unique<DeferredSurfaceRenderer>(width, height, drawing);
 }
 
 std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return nullptr;
-    return std::make_unique<SdlRenderer>(renderer, nullptr, window);
+    return std::make_unique<SdlRenderer>(std::make_unique<SdlDrawBackend>(renderer), renderer,
+                                         nullptr, window);
 }
 
 }  // namespace eng

@@ -1,11 +1,14 @@
 #include "engine/render/SpriteCache.h"
 
-#include <SDL.h>
+#include <SDL_render.h>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/render/DrawBackend.h"
+#include "engine/render/PixelBlit.h"
+#include "engine/render/SurfaceTriangles.h"
 #include "engine/render/VectorSprite.h"
 
 namespace eng {
@@ -19,8 +22,8 @@ constexpr int kPad = 1;
 constexpr int kSettleFrames = 3;
 constexpr int kRefinesPerFrame = 8;
 constexpr size_t kMaxEntries = 4096;
-// Scratch surfaces up to this many pixels stay between frames (a 1024 x 1024 sprite).
-constexpr size_t kKeptScratch = size_t(1) << 20;
+// A layer up to this many pixels stays between frames (a 512 x 512 sprite).
+constexpr size_t kKeptLayer = size_t(1) << 18;
 
 int Bucket(float pixelsPerUnit) {
     return int(std::ceil(std::log2(pixelsPerUnit) * float(SpriteCache::kBucketsPerOctave) - 1e-3f));
@@ -30,24 +33,21 @@ bool Near(float a, float b) {
     return std::fabs(a - b) <= 1e-3f * std::max(a, b);
 }
 
-// SDL's blending into a transparent target leaves colours premultiplied by alpha; textures are
+// Blending into a transparent target leaves colours premultiplied by alpha; textures are
 // drawn with straight alpha, so translucent texels are divided back.
-void Unpremultiply(SDL_Surface* s, int width, int height) {
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < width; ++x) {
-            Uint32 p = row[x], a = p >> 24;
-            if (a == 255) continue;
-            if (a == 0) {
-                row[x] = 0;
-                continue;
-            }
-            auto channel = [&](int shift) {
-                Uint32 c = (p >> shift) & 255;
-                return std::min<Uint32>(255, (c * 255 + a / 2) / a) << shift;
-            };
-            row[x] = (a << 24) | channel(16) | channel(8) | channel(0);
+void Unpremultiply(std::vector<uint32_t>& pixels) {
+    for (uint32_t& p : pixels) {
+        uint32_t a = p >> 24;
+        if (a == 255) continue;
+        if (a == 0) {
+            p = 0;
+            continue;
         }
+        auto channel = [&](int shift) {
+            uint32_t c = (p >> shift) & 255;
+            return std::min<uint32_t>(255, (c * 255 + a / 2) / a) << shift;
+        };
+        p = (a << 24) | channel(16) | channel(8) | channel(0);
     }
 }
 
@@ -61,22 +61,14 @@ size_t SpriteCache::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+SpriteCache::SpriteCache(DrawBackend* backend) : backend_(backend) {}
 
 SpriteCache::~SpriteCache() {
     Clear();
-    FreeScratch();
-}
-
-void SpriteCache::FreeScratch() {
-    for (SDL_Renderer** r : {&scratchRenderer_, &layerRenderer_})
-        if (*r) SDL_DestroyRenderer(*r), *r = nullptr;
-    for (SDL_Surface** s : {&scratch_, &layer_})
-        if (*s) SDL_FreeSurface(*s), *s = nullptr;
 }
 
 void SpriteCache::Drop(Stored& s) {
-    if (s.entry.texture) SDL_DestroyTexture(s.entry.texture);
+    delete s.entry.texture;
     pixels_ -= size_t(s.entry.width) * size_t(s.entry.height);
     s.entry = {};
 }
@@ -85,24 +77,6 @@ void SpriteCache::Clear() {
     for (auto& [key, s] : entries_)
         Drop(s);
     entries_.clear();
-}
-
-bool SpriteCache::EnsureScratch(int width, int height) {
-    if (scratch_ && scratch_->w >= width && scratch_->h >= height) return true;
-    // Grown to what is asked (in steps of 64), not to a power of two: a full-screen sprite
-    // would otherwise keep two 2048 x 2048 surfaces (32 MB) for good.
-    auto step = [](int n) { return std::max(256, (n + 63) / 64 * 64); };
-    int w = step(width), h = step(height);
-    if (scratch_) w = std::max(w, scratch_->w), h = std::max(h, scratch_->h);
-    FreeScratch();
-    scratch_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    layer_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (scratch_) scratchRenderer_ = SDL_CreateSoftwareRenderer(scratch_);
-    if (layer_) layerRenderer_ = SDL_CreateSoftwareRenderer(layer_);
-    if (layer_) SDL_SetSurfaceBlendMode(layer_, SDL_BLENDMODE_BLEND);
-    bool ok = scratchRenderer_ && layerRenderer_;
-    if (!ok) FreeScratch();
-    return ok;
 }
 
 bool SpriteCache::Rasterise(const VectorSprite& sprite, float sx, float sy, bool mirrored,
@@ -121,26 +95,26 @@ bool SpriteCache::Rasterise(const VectorSprite& sprite, float sx, float sy, bool
     if (!(w0 <= kMaxSide && h0 <= kMaxSide)) return false;
     int ox = kPad - int(std::floor(lo.x * sx)), oy = kPad + int(std::ceil(hi.y * sy));
     int width = int(w0), height = int(h0);
-    if (!EnsureScratch(width, height)) return false;
 
-    // The software renderer leaves its last clip on the surface, which would fence the clear in.
-    SDL_Rect region{0, 0, width, height};
-    SDL_SetClipRect(scratch_, nullptr);
-    SDL_FillRect(scratch_, &region, 0);
-    SDL_RenderSetClipRect(scratchRenderer_, &region);
-    SDL_RenderSetClipRect(layerRenderer_, &region);
-    SDL_SetRenderDrawBlendMode(scratchRenderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawBlendMode(layerRenderer_, SDL_BLENDMODE_NONE);
+    // The texture's own buffer: filled here, then kept by the back end as it is.
+    std::vector<uint32_t> pixels(size_t(width) * size_t(height), 0);
+    const PixelTarget target{pixels.data(), width, width, height};
+    const PixelClip all{0, 0, width, height};
     static std::vector<SDL_Vertex> vertices;  // grown on misses only
     static std::vector<int> indices;
     for (const VectorSprite::Run& run : sprite.runs) {
         vertices.clear();
+        float x0 = float(width), y0 = float(height), x1 = 0, y1 = 0;
         for (int i = run.vertexStart; i < run.vertexStart + run.vertexCount; ++i) {
             Vec2 p = sprite.positions[size_t(i)];
             uint32_t c = sprite.colors[size_t(i)].ToRGBA8();
-            vertices.push_back({{p.x * mx * sx + float(ox), float(oy) - p.y * sy},
-                                {Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), Uint8(c)},
-                                {0, 0}});
+            // Corners on whole pixels, as SDL's software renderer filled them when it drew the
+            // sprites: the same edges, so cached art looks as it always has.
+            SDL_FPoint q{std::trunc(p.x * mx * sx + float(ox)), std::trunc(float(oy) - p.y * sy)};
+            x0 = std::min(x0, q.x), y0 = std::min(y0, q.y);
+            x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+            vertices.push_back(
+                {q, {Uint8(c >> 24), Uint8(c >> 16), Uint8(c >> 8), Uint8(c)}, {0, 0}});
         }
         // Indices are relative to the run's first vertex.
         indices.assign(sprite.indices.begin() + run.indexStart,
@@ -149,31 +123,27 @@ bool SpriteCache::Rasterise(const VectorSprite& sprite, float sx, float sy, bool
             i -= run.vertexStart;
         if (!run.translucent) {
             // Opaque shapes simply replace what is under them.
-            SDL_RenderGeometry(scratchRenderer_, nullptr, vertices.data(), int(vertices.size()),
-                               indices.data(), int(indices.size()));
+            FillTriangles(target, all, vertices, indices, false);
             continue;
         }
-        // Blended triangle by triangle, a shape would darken where its own triangles meet.
-        SDL_RenderFlush(scratchRenderer_);
-        SDL_SetClipRect(layer_, nullptr);
-        SDL_FillRect(layer_, &region, 0);
-        SDL_RenderGeometry(layerRenderer_, nullptr, vertices.data(), int(vertices.size()),
-                           indices.data(), int(indices.size()));
-        SDL_RenderFlush(layerRenderer_);
-        SDL_SetClipRect(layer_, nullptr);
-        SDL_SetClipRect(scratch_, nullptr);
-        SDL_Rect to = region;
-        SDL_BlitSurface(layer_, &region, scratch_, &to);
+        // Blended triangle by triangle, a shape would darken where its own triangles meet: laid
+        // out alone in the layer over the shape's box, then blended over what is drawn.
+        if (layer_.size() < pixels.size()) layer_.resize(pixels.size());
+        const PixelTarget layer{layer_.data(), width, width, height};
+        PixelClip box{std::max(0, int(std::floor(x0)) - 1), std::max(0, int(std::floor(y0)) - 1),
+                      std::min(width, int(std::ceil(x1)) + 1),
+                      std::min(height, int(std::ceil(y1)) + 1)};
+        if (box.empty()) continue;
+        for (int y = box.y0; y < box.y1; ++y)
+            std::fill(layer.row(y) + box.x0, layer.row(y) + box.x1, 0u);
+        FillTriangles(layer, box, vertices, indices, false);
+        BlitLayer(target, layer, {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
     }
-    SDL_RenderFlush(scratchRenderer_);
-    Unpremultiply(scratch_, width, height);
+    Unpremultiply(pixels);
 
-    SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                             SDL_TEXTUREACCESS_STATIC, width, height);
+    std::unique_ptr<Texture> texture = backend_->AdoptTexture(width, height, std::move(pixels));
     if (!texture) return false;
-    SDL_UpdateTexture(texture, nullptr, scratch_->pixels, scratch_->pitch);
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    out = {texture, width, height, sx, sy, ox, oy};
+    out = {texture.release(), width, height, sx, sy, ox, oy};
     pixels_ += size_t(width) * size_t(height);
     ++rasterised_;
     return true;
@@ -215,9 +185,9 @@ const SpriteCache::Entry* SpriteCache::Get(const VectorSprite& sprite, float sx,
 void SpriteCache::EndFrame() {
     ++frame_;
     refinedThisFrame_ = 0;
-    // Scratch for a large sprite is made again by the next large miss, which makes a texture
+    // A layer for a large sprite is made again by the next large miss, which makes a texture
     // anyway; kept, it would hold megabytes between screens.
-    if (scratch_ && size_t(scratch_->w) * size_t(scratch_->h) > kKeptScratch) FreeScratch();
+    if (layer_.size() > kKeptLayer) std::vector<uint32_t>().swap(layer_);
     // Least recently used first, never what the frame just drawn used.
     while (pixels_ > budget_ || entries_.size() > kMaxEntries) {
         auto oldest = entries_.end();

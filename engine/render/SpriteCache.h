@@ -2,13 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <unordered_map>
-
-struct SDL_Renderer;
-struct SDL_Surface;
-struct SDL_Texture;
+#include <vector>
 
 namespace eng {
 
+class DrawBackend;
+class Texture;
 class VectorSprite;
 
 // Vector sprites rasterised once into textures at the size they are drawn at, so a frame blits
@@ -22,12 +21,11 @@ class VectorSprite;
 // tints and fades are colour and alpha modulation. Textures unused this frame are dropped,
 // least recently used first, once the cache passes its pixel budget.
 //
-// Rasterising happens on the CPU (SDL's software renderer into a scratch surface) and the result
-// is uploaded to the target renderer, so the window and the headless surface share the same
-// pixels.
+// Rasterising happens on the CPU (our triangle filler into a buffer that becomes the texture) and
+// the back end takes the result, so the window and the headless surface share the same pixels.
 class SpriteCache {
   public:
-    explicit SpriteCache(SDL_Renderer* renderer);
+    explicit SpriteCache(DrawBackend* backend);
     ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
@@ -36,7 +34,7 @@ class SpriteCache {
     // (x, y) (sprite units, y up): the pivot sits on a texel corner. A mirrored entry holds the
     // sprite mirrored about its pivot: x is -x there.
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        Texture* texture = nullptr;  // owned by the cache
         int width = 0, height = 0;
         float scaleX = 0, scaleY = 0;  // pixels per sprite unit it was rasterised at
         int originX = 0, originY = 0;
@@ -81,15 +79,11 @@ class SpriteCache {
     };
     bool Rasterise(const VectorSprite& sprite, float scaleX, float scaleY, bool mirrored,
                    Entry& out);
-    bool EnsureScratch(int width, int height);
-    void FreeScratch();
     void Drop(Stored& s);
 
-    SDL_Renderer* renderer_;
-    // The sprite is drawn into scratch; a translucent shape first alone into layer, then laid
-    // over it.
-    SDL_Surface *scratch_ = nullptr, *layer_ = nullptr;
-    SDL_Renderer *scratchRenderer_ = nullptr, *layerRenderer_ = nullptr;
+    DrawBackend* backend_;
+    // A translucent shape is filled alone into the layer, then laid over the sprite as one.
+    std::vector<uint32_t> layer_;
     std::unordered_map<Key, Stored, KeyHash> entries_;
     size_t budget_ = size_t(16) << 20;
     size_t pixels_ = 0;

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/render/DrawBackend.h"
+
 namespace eng {
 
 namespace {
@@ -17,6 +19,21 @@ constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei
 // Textures kept before the least recently used ones are dropped: a screen's worth of texts
 // many times over, so only counters that change every frame ever pay for rasterising.
 constexpr size_t kBudget = 768;
+
+// The rendered text as a texture of the back end; converted first should SDL_ttf hand back
+// another pixel format.
+std::unique_ptr<Texture> Upload(DrawBackend& backend, SDL_Surface* surface) {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    if (SDL_MUSTLOCK(argb)) SDL_LockSurface(argb);
+    auto texture = backend.MakeTexture(argb->w, argb->h, static_cast<const uint32_t*>(argb->pixels),
+                                       argb->pitch);
+    if (SDL_MUSTLOCK(argb)) SDL_UnlockSurface(argb);
+    if (argb != surface) SDL_FreeSurface(argb);
+    return texture;
+}
 
 bool Exists(const char* path) {
     std::error_code ec;
@@ -37,7 +54,7 @@ std::string TextCache::FontPath(std::string& error) {
     return {};
 }
 
-TextCache::TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+TextCache::TextCache(DrawBackend* backend) : backend_(backend) {}
 
 TextCache::~TextCache() {
     Clear();
@@ -47,7 +64,7 @@ TextCache::~TextCache() {
 
 void TextCache::Clear() {
     for (auto& [key, s] : entries_)
-        if (s.entry.texture) SDL_DestroyTexture(s.entry.texture);
+        delete s.entry.texture;
     entries_.clear();
 }
 
@@ -108,18 +125,16 @@ const TextCache::Entry* TextCache::Get(std::string_view utf8, int pixelSize, int
         SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
             font, stored.text.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth));
         if (surface) {
-            stored.entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            stored.entry.texture = Upload(*backend_, surface).release();
             stored.entry.width = surface->w;
             stored.entry.height = surface->h;
             SDL_FreeSurface(surface);
-            if (stored.entry.texture)
-                SDL_SetTextureBlendMode(stored.entry.texture, SDL_BLENDMODE_BLEND);
         }
     }
     stored.entry.lastUsed = frame_;
     if (it != entries_.end()) {
         // A hash collision: the newer text takes the slot.
-        if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+        delete it->second.entry.texture;
         it->second = std::move(stored);
         return &it->second.entry;
     }
@@ -145,7 +160,7 @@ void TextCache::EndFrame() {
     int64_t cutoff = std::min(ages[drop - 1], frame_ - 2);
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (it->second.entry.lastUsed <= cutoff) {
-            if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+            delete it->second.entry.texture;
             it = entries_.erase(it);
         } else {
             ++it;

@@ -6,18 +6,19 @@
 
 #include "engine/object/Math.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 typedef struct _TTF_Font TTF_Font;
 
 namespace eng {
+
+class DrawBackend;
+class Texture;
 
 // Texts rasterised by SDL_ttf with the game's CJK font, as white textures tinted when drawn.
 // A texture is kept per (text, pixel size, wrap width): an unchanged text is never rasterised
 // again. Textures unused for a while are dropped once the cache grows past its budget.
 class TextCache {
   public:
-    explicit TextCache(SDL_Renderer* renderer);
+    explicit TextCache(DrawBackend* backend);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
@@ -27,8 +28,8 @@ class TextCache {
     static std::string FontPath(std::string& error);
 
     struct Entry {
-        SDL_Texture* texture = nullptr;  // null for an empty text
-        int width = 0, height = 0;       // pixels
+        Texture* texture = nullptr;  // null for an empty text; owned by the cache
+        int width = 0, height = 0;   // pixels
         int64_t lastUsed = 0;
     };
     // The texture of that text at that pixel size, wrapped at wrapWidth pixels (0: only at
@@ -57,7 +58,7 @@ class TextCache {
     TTF_Font* Font(int pixelSize, int outline);
     static uint64_t Key(std::string_view text, int pixelSize, int wrapWidth, int outline);
 
-    SDL_Renderer* renderer_;
+    DrawBackend* backend_;
     std::string fontPath_, error_;
     bool fontChecked_ = false;
     std::unordered_map<int64_t, TTF_Font*> fonts_;  // by size and outline

@@ -10,6 +10,7 @@
 #include "RenderTestSupport.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/SurfaceDrawBackend.h"
 
 using namespace eng;
 
@@ -20,30 +21,23 @@ struct SpriteCacheTest : ::testing::Test {
     static constexpr int kSize = 320;
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    SpriteCache cache{renderer};
-    DrawList cached{renderer, nullptr, &cache};
-    DrawList triangles{renderer, nullptr, nullptr};
+    SurfaceDrawBackend backend{surface};
+    SpriteCache cache{&backend};
+    DrawList cached{&backend, nullptr, &cache};
+    DrawList triangles{&backend, nullptr, nullptr};
 
-    void SetUp() override {
-        ASSERT_TRUE(renderer);
-        SpriteLibrary::SetRoot(rendertest::GameSprites());
-    }
+    void SetUp() override { SpriteLibrary::SetRoot(rendertest::GameSprites()); }
     void TearDown() override {
         cache.Clear();
-        SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(surface);
     }
 
     // Clears to a grey, draws one frame with the list and keeps its pixels.
     std::vector<Uint32> Draw(DrawList& list, const std::function<void(DrawList&)>& draw) {
-        SDL_SetRenderDrawColor(renderer, 90, 90, 90, 255);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
+        backend.Clear({90, 90, 90, 255});
         list.Begin(kSize, kSize);
         draw(list);
         list.Flush();
-        SDL_RenderFlush(renderer);
         cache.EndFrame();
         auto* p = static_cast<Uint32*>(surface->pixels);
         return {p, p + kSize * kSize};

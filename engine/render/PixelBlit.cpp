@@ -1,0 +1,299 @@
+#include "engine/render/PixelBlit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/PixelTexture.h"
+#include "engine/render/TriangleSpans.h"
+
+namespace eng {
+
+namespace {
+
+// x / 255 for two products of bytes held in the 16-bit halves of x (each at most 255 * 255),
+// exact for every such product.
+inline uint32_t Div255Pair(uint32_t x) {
+    return ((x + 0x10001u + ((x >> 8) & 0xFF00FFu)) >> 8) & 0xFF00FFu;
+}
+
+// The destination's share of a blend, (255 - a) d / 255 per channel, alpha included.
+inline uint32_t Faded(uint32_t d, uint32_t inv) {
+    return Div255Pair((d >> 8 & 0xFF00FFu) * inv) << 8 | Div255Pair((d & 0xFF00FFu) * inv);
+}
+
+// SDL's blend of a straight-alpha colour (rgb in the low three bytes) over a pixel: the colour
+// premultiplied, then d = s + (255 - a) d / 255 per channel, alpha included, each product
+// truncated.
+inline uint32_t Over(uint32_t d, uint32_t rgb, uint32_t a) {
+    uint32_t rb = Div255Pair((rgb & 0xFF00FFu) * a), g = Div255Pair((rgb >> 8 & 0xFFu) * a);
+    return (a << 24 | g << 8 | rb) + Faded(d, 255 - a);
+}
+
+// The blend SDL's plain blit of one ARGB surface onto another uses (no modulation, no scaling):
+// the difference scaled by alpha / 256, two channels at once.
+inline uint32_t OverFast(uint32_t d, uint32_t s) {
+    uint32_t alpha = s >> 24;
+    uint32_t s1 = s & 0xFF00FF, d1 = d & 0xFF00FF;
+    d1 = (d1 + ((s1 - d1) * alpha >> 8)) & 0xFF00FF;
+    uint32_t s2 = s & 0xFF00, d2 = d & 0xFF00;
+    d2 = (d2 + ((s2 - d2) * alpha >> 8)) & 0xFF00;
+    uint32_t da = alpha + ((d >> 24) * (alpha ^ 0xFF) >> 8);
+    return d1 | d2 | da << 24;
+}
+
+// How texels are laid on the target: as they are, or modulated by a colour first.
+struct Modulation {
+    uint32_t r, g, b, a;
+    bool plain;
+    explicit Modulation(SDL_Color c)
+        : r(c.r),
+          g(c.g),
+          b(c.b),
+          a(c.a),
+          plain(c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255) {}
+};
+
+// One texel onto one pixel. Plain: unmodulated; Fast: the plain blit's rounding.
+template <bool Plain, bool Fast>
+inline void Put(const Modulation& m, uint32_t& d, uint32_t t) {
+    uint32_t ta = t >> 24;
+    if constexpr (Plain) {
+        if (ta == 255)
+            d = t;
+        else if (ta != 0)
+            d = Fast ? OverFast(d, t) : Over(d, t, ta);
+        return;
+    } else {
+        ta = ta * m.a / 255;
+        if (ta == 0) return;
+        uint32_t rgb = ((t >> 16 & 0xFF) * m.r / 255) << 16 | ((t >> 8 & 0xFF) * m.g / 255) << 8 |
+                       (t & 0xFF) * m.b / 255;
+        d = ta == 255 ? 0xFF000000u | rgb : Over(d, rgb, ta);
+    }
+}
+
+// Steps i0..i1 of a row: texel (pos >> 16) for pos = inc / 2 + i inc, mirrored on request.
+template <bool Plain, bool Fast>
+void CopyRow(const Modulation& m, uint32_t* out, const uint32_t* in, int i0, int i1, int64_t inc,
+             bool unscaled, bool mirrored, int width) {
+    if (unscaled && !mirrored) {
+        for (int i = i0; i < i1; ++i)
+            Put<Plain, Fast>(m, out[i], in[i]);
+        return;
+    }
+    int64_t pos = inc / 2 + int64_t(i0) * inc;
+    if (mirrored) {
+        const uint32_t* last = in + width - 1;
+        for (int i = i0; i < i1; ++i, pos += inc)
+            Put<Plain, Fast>(m, out[i], last[-(pos >> 16)]);
+        return;
+    }
+    for (int i = i0; i < i1; ++i, pos += inc)
+        Put<Plain, Fast>(m, out[i], in[pos >> 16]);
+}
+
+// The first of the steps i >= 0 whose texel (i * inc + inc / 2) >> 16 reaches k.
+inline int FirstStep(int k, int64_t inc) {
+    int64_t need = (int64_t(k) << 16) - inc / 2;
+    if (need <= 0) return 0;
+    return int((need + inc - 1) / inc);
+}
+
+PixelClip Intersect(const PixelClip& clip, int x0, int y0, int x1, int y1) {
+    return {std::max(clip.x0, x0), std::max(clip.y0, y0), std::min(clip.x1, x1),
+            std::min(clip.y1, y1)};
+}
+
+// Keeps the source inside the texture, as SDL clips a copy's source rectangle.
+bool Within(const PixelTexture& texture, SDL_Rect& src) {
+    int x1 = std::min(src.x + src.w, texture.width()),
+        y1 = std::min(src.y + src.h, texture.height());
+    src.x = std::max(src.x, 0), src.y = std::max(src.y, 0);
+    src.w = x1 - src.x, src.h = y1 - src.y;
+    return src.w > 0 && src.h > 0;
+}
+
+}  // namespace
+
+void BlitFill(const PixelTarget& target, const PixelClip& clip, SDL_Rect rect, SDL_Color c) {
+    PixelClip r = Intersect(clip, rect.x, rect.y, rect.x + rect.w, rect.y + rect.h);
+    if (r.empty() || c.a == 0) return;
+    if (c.a == 255) {
+        uint32_t packed = 0xFF000000u | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+        for (int y = r.y0; y < r.y1; ++y)
+            std::fill(target.row(y) + r.x0, target.row(y) + r.x1, packed);
+        return;
+    }
+    // The colour's premultiplied share once; each pixel adds its own faded one.
+    const uint32_t a = c.a, inv = 255 - a;
+    const uint32_t src = Over(0, uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b, a);
+    for (int y = r.y0; y < r.y1; ++y) {
+        uint32_t* row = target.row(y);
+        for (int x = r.x0; x < r.x1; ++x)
+            row[x] = src + Faded(row[x], inv);
+    }
+}
+
+void BlitCopy(const PixelTarget& target, const PixelClip& clip, const PixelTexture& texture,
+              SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip, SDL_Color mod) {
+    if (dst.w <= 0 || dst.h <= 0 || !Within(texture, src)) return;
+    PixelClip r = Intersect(clip, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+    if (r.empty()) return;
+    const Modulation m(mod);
+    const int64_t incx = (int64_t(src.w) << 16) / dst.w, incy = (int64_t(src.h) << 16) / dst.h;
+    const bool unscaled = src.w == dst.w && src.h == dst.h;
+    const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    const bool fast = unscaled && m.plain;
+    for (int y = r.y0; y < r.y1; ++y) {
+        int sy = int((incy / 2 + int64_t(y - dst.y) * incy) >> 16);
+        sy = src.y + (flipY ? src.h - 1 - sy : sy);
+        // Only the steps that land on the row's visible texels.
+        int lo = texture.spanBegin(sy) - src.x, hi = texture.spanEnd(sy) - src.x;
+        if (flipX) std::swap(lo, hi), lo = src.w - lo, hi = src.w - hi;
+        lo = std::max(lo, 0), hi = std::min(hi, src.w);
+        if (lo >= hi) continue;
+        int i0 = std::max(FirstStep(lo, incx), r.x0 - dst.x);
+        int i1 = std::min(FirstStep(hi, incx), r.x1 - dst.x);
+        if (i0 >= i1) continue;
+        const uint32_t* in = texture.row(sy) + src.x;
+        uint32_t* out = target.row(y) + dst.x;
+        if (m.plain && texture.solid(sy)) {
+            // Every texel of the span opaque: written as they are.
+            if (unscaled && !flipX) {
+                std::copy(in + i0, in + i1, out + i0);
+                continue;
+            }
+            int64_t pos = incx / 2 + int64_t(i0) * incx;
+            const uint32_t* last = in + src.w - 1;
+            for (int i = i0; i < i1; ++i, pos += incx)
+                out[i] = flipX ? last[-(pos >> 16)] : in[pos >> 16];
+            continue;
+        }
+        if (!m.plain)
+            CopyRow<false, false>(m, out, in, i0, i1, incx, unscaled, flipX, src.w);
+        else if (fast)
+            CopyRow<true, true>(m, out, in, i0, i1, incx, unscaled, flipX, src.w);
+        else
+            CopyRow<true, false>(m, out, in, i0, i1, incx, unscaled, flipX, src.w);
+    }
+}
+
+void BlitTurned(const PixelTarget& target, const PixelClip& clip, const PixelTexture& texture,
+                SDL_Rect src, SDL_Rect dst, double degrees, SDL_FPoint center,
+                SDL_RendererFlip flip, SDL_Color mod) {
+    if (dst.w <= 0 || dst.h <= 0 || !Within(texture, src)) return;
+    const double rad = degrees * (3.14159265358979323846 / 180.0);
+    const double c = std::cos(rad), s = std::sin(rad);
+    const double px = dst.x + double(center.x), py = dst.y + double(center.y);
+    // The turned rectangle's bounding box on the target.
+    double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
+    for (int k = 0; k < 4; ++k) {
+        double lx = ((k & 1) ? dst.w : 0) - double(center.x);
+        double ly = ((k & 2) ? dst.h : 0) - double(center.y);
+        double wx = px + lx * c - ly * s, wy = py + lx * s + ly * c;
+        minX = std::min(minX, wx), maxX = std::max(maxX, wx);
+        minY = std::min(minY, wy), maxY = std::max(maxY, wy);
+    }
+    PixelClip r = Intersect(clip, int(std::floor(minX)), int(std::floor(minY)),
+                            int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1);
+    if (r.empty()) return;
+    const Modulation m(mod);
+    // Texel coordinates in 16.16 fixed point, stepping along a target row.
+    const double kx = double(src.w) / dst.w * 65536.0, ky = double(src.h) / dst.h * 65536.0;
+    const int64_t du = std::llround(c * kx), dv = std::llround(-s * ky);
+    const int64_t uMax = int64_t(src.w) << 16, vMax = int64_t(src.h) << 16;
+    const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
+    for (int y = r.y0; y < r.y1; ++y) {
+        double oy = y + 0.5 - py, ox = r.x0 + 0.5 - px;
+        // Where the row's first pixel centre falls in the rectangle.
+        double lx = ox * c + oy * s + double(center.x), ly = -ox * s + oy * c + double(center.y);
+        int64_t u = std::llround(lx * kx), v = std::llround(ly * ky);
+        // The steps inside on both axes: solved, then checked pixel by pixel.
+        double tLo = 0, tHi = r.x1 - r.x0;
+        auto limit = [&](int64_t start, int64_t step, int64_t max) {
+            if (step == 0) {
+                if (start < 0 || start >= max) tHi = -1;
+                return;
+            }
+            double a = double(-start) / double(step), b = double(max - start) / double(step);
+            if (a > b) std::swap(a, b);
+            tLo = std::max(tLo, std::floor(a) - 1), tHi = std::min(tHi, std::ceil(b) + 1);
+        };
+        limit(u, du, uMax);
+        limit(v, dv, vMax);
+        if (tLo >= tHi) continue;
+        int i0 = int(tLo), i1 = int(tHi);
+        u += du * i0, v += dv * i0;
+        uint32_t* out = target.row(y) + r.x0;
+        for (int i = i0; i < i1; ++i, u += du, v += dv) {
+            if (u < 0 || v < 0 || u >= uMax || v >= vMax) continue;
+            int sx = int(u >> 16), sy = int(v >> 16);
+            if (flipX) sx = src.w - 1 - sx;
+            if (flipY) sy = src.h - 1 - sy;
+            const uint32_t t = texture.row(src.y + sy)[src.x + sx];
+            if (m.plain)
+                Put<true, false>(m, out[i], t);
+            else
+                Put<false, false>(m, out[i], t);
+        }
+    }
+}
+
+void BlitTriangles(const PixelTarget& target, const PixelClip& clip, const PixelTexture& texture,
+                   std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
+    if (clip.empty()) return;
+    const int w = texture.width(), h = texture.height();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        size_t ia = size_t(indices[i]), ib = size_t(indices[i + 1]), ic = size_t(indices[i + 2]);
+        if (ia >= vertices.size() || ib >= vertices.size() || ic >= vertices.size()) continue;
+        const SDL_Vertex* v[3] = {&vertices[ia], &vertices[ib], &vertices[ic]};
+        TriangleSpans t;
+        if (!t.Setup(v[0]->position, v[1]->position, v[2]->position)) continue;
+        auto same = [](SDL_Color p, SDL_Color q) {
+            return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+        };
+        const bool uniform = same(v[0]->color, v[1]->color) && same(v[0]->color, v[2]->color);
+        t.ForEachSpan(clip, [&](int y, int xa, int xb) {
+            uint32_t* row = target.row(y);
+            for (int x = xa; x <= xb; ++x) {
+                float k[3];
+                t.Weights(x, y, k);
+                float u =
+                    k[0] * v[0]->tex_coord.x + k[1] * v[1]->tex_coord.x + k[2] * v[2]->tex_coord.x;
+                float s =
+                    k[0] * v[0]->tex_coord.y + k[1] * v[1]->tex_coord.y + k[2] * v[2]->tex_coord.y;
+                int tx = std::clamp(int(std::floor(u * float(w))), 0, w - 1);
+                int ty = std::clamp(int(std::floor(s * float(h))), 0, h - 1);
+                SDL_Color col = v[0]->color;
+                if (!uniform) {
+                    auto mix = [&](Uint8 p, Uint8 q, Uint8 r) {
+                        float f = float(p) * k[0] + float(q) * k[1] + float(r) * k[2];
+                        return Uint8(std::clamp(int(f + 0.5f), 0, 255));
+                    };
+                    col = {mix(v[0]->color.r, v[1]->color.r, v[2]->color.r),
+                           mix(v[0]->color.g, v[1]->color.g, v[2]->color.g),
+                           mix(v[0]->color.b, v[1]->color.b, v[2]->color.b),
+                           mix(v[0]->color.a, v[1]->color.a, v[2]->color.a)};
+                }
+                Put<false, false>(Modulation(col), row[x], texture.row(ty)[tx]);
+            }
+        });
+    }
+}
+
+void BlitLayer(const PixelTarget& target, const PixelTarget& layer, SDL_Rect r) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const uint32_t* in = layer.row(y);
+        uint32_t* out = target.row(y);
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            uint32_t s = in[x], a = s >> 24;
+            if (a == 255)
+                out[x] = s;
+            else if (a != 0)
+                out[x] = OverFast(out[x], s);
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,103 @@
+#include "engine/render/SurfaceDrawBackend.h"
+
+#include <SDL_surface.h>
+
+#include <algorithm>
+
+#include "engine/render/PixelTexture.h"
+#include "engine/render/SurfaceTriangles.h"
+
+namespace eng {
+
+SurfaceDrawBackend::SurfaceDrawBackend(SDL_Surface* surface)
+    : target_{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h},
+      clip_{0, 0, surface->w, surface->h} {}
+
+std::unique_ptr<Texture> SurfaceDrawBackend::MakeTexture(int width, int height,
+                                                         const uint32_t* pixels, int pitch) {
+    std::vector<uint32_t> texels(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(
+            reinterpret_cast<const uint8_t*>(pixels) + size_t(y) * size_t(pitch));
+        std::copy(row, row + width, texels.begin() + ptrdiff_t(y) * width);
+    }
+    return AdoptTexture(width, height, std::move(texels));
+}
+
+std::unique_ptr<Texture> SurfaceDrawBackend::AdoptTexture(int width, int height,
+                                                          std::vector<uint32_t>&& pixels) {
+    if (width <= 0 || height <= 0 || pixels.size() < size_t(width) * size_t(height)) return nullptr;
+    return std::make_unique<PixelTexture>(width, height, std::move(pixels));
+}
+
+void SurfaceDrawBackend::Clear(SDL_Color c) {
+    uint32_t packed = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    for (int y = 0; y < target_.height; ++y)
+        std::fill(target_.row(y), target_.row(y) + target_.width, packed);
+}
+
+void SurfaceDrawBackend::SetClip(const SDL_Rect* clip) {
+    clip_ = {0, 0, target_.width, target_.height};
+    if (!clip) return;
+    clip_ = {std::max(0, clip->x), std::max(0, clip->y), std::min(target_.width, clip->x + clip->w),
+             std::min(target_.height, clip->y + clip->h)};
+}
+
+// Whole pixels as the software renderer takes them: truncated towards zero.
+static SDL_Rect Truncated(const SDL_FRect& r) {
+    return {int(r.x), int(r.y), int(r.w), int(r.h)};
+}
+
+void SurfaceDrawBackend::Copy(const TextureCopy& c) {
+    SDL_Rect dst = Truncated(c.dst);
+    if (!c.texture)
+        return BlitFill(target_, clip_, {dst.x, dst.y, std::max(dst.w, 1), std::max(dst.h, 1)},
+                        c.mod);
+    const auto& texture = static_cast<const PixelTexture&>(*c.texture);
+    if (c.angle == 0)
+        BlitCopy(target_, clip_, texture, c.src, dst, c.flip, c.mod);
+    else
+        BlitTurned(target_, clip_, texture, c.src, dst, c.angle, c.center, c.flip, c.mod);
+}
+
+// A textured rectangle on the target's axes in one colour (a text, an image) is a copy, as
+// the software renderer makes it: far cheaper than two triangles sampled pixel by pixel.
+bool SurfaceDrawBackend::AsCopy(Texture* texture, std::span<const SDL_Vertex> v,
+                                std::span<const int> indices) {
+    if (v.size() != 4 || indices.size() != 6) return false;
+    auto same = [](SDL_Color p, SDL_Color q) {
+        return p.r == q.r && p.g == q.g && p.b == q.b && p.a == q.a;
+    };
+    for (const SDL_Vertex& q : v)
+        if (!same(q.color, v[0].color)) return false;
+    // The quad's corners as DrawList::Image lays them out: top-left, top-right, bottom-right,
+    // bottom-left, in two triangles through the diagonal.
+    const int image[6] = {0, 1, 2, 0, 2, 3};
+    if (!std::equal(indices.begin(), indices.end(), image)) return false;
+    if (v[0].position.y != v[1].position.y || v[2].position.y != v[3].position.y ||
+        v[0].position.x != v[3].position.x || v[1].position.x != v[2].position.x ||
+        v[0].tex_coord.y != v[1].tex_coord.y || v[2].tex_coord.y != v[3].tex_coord.y ||
+        v[0].tex_coord.x != v[3].tex_coord.x || v[1].tex_coord.x != v[2].tex_coord.x)
+        return false;
+    float x0 = v[0].position.x, y0 = v[0].position.y, x1 = v[2].position.x, y1 = v[2].position.y;
+    float u0 = v[0].tex_coord.x, t0 = v[0].tex_coord.y, u1 = v[2].tex_coord.x,
+          t1 = v[2].tex_coord.y;
+    if (!(x1 > x0 && y1 > y0 && u1 > u0 && t1 > t0)) return false;
+    float tw = float(texture->width()), th = float(texture->height());
+    SDL_Rect src{int(u0 * tw), int(t0 * th), int((u1 - u0) * tw), int((t1 - t0) * th)};
+    Copy({texture, src, {x0, y0, x1 - x0, y1 - y0}, 0, {0, 0}, SDL_FLIP_NONE, v[0].color});
+    return true;
+}
+
+void SurfaceDrawBackend::Triangles(Texture* texture, bool, std::span<const SDL_Vertex> vertices,
+                                   std::span<const int> indices) {
+    if (!texture) return FillTriangles(target_, clip_, vertices, indices);
+    if (AsCopy(texture, vertices, indices)) return;
+    BlitTriangles(target_, clip_, static_cast<const PixelTexture&>(*texture), vertices, indices);
+}
+
+void SurfaceDrawBackend::EndBatches() {
+    SetClip(nullptr);
+}
+
+}  // namespace eng

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/render/DrawBackend.h"
+#include "engine/render/PixelBlit.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+// Batches drawn by our own blitter straight into an ARGB8888 surface (the headless frame):
+// textures are our pixel buffers, held once; nothing is allocated per call.
+class SurfaceDrawBackend : public DrawBackend {
+  public:
+    explicit SurfaceDrawBackend(SDL_Surface* surface);
+
+    std::unique_ptr<Texture> MakeTexture(int width, int height, const uint32_t* pixels,
+                                         int pitch) override;
+    std::unique_ptr<Texture> AdoptTexture(int width, int height,
+                                          std::vector<uint32_t>&& pixels) override;
+    void Clear(SDL_Color color) override;
+    void SetClip(const SDL_Rect* clip) override;
+    void Copy(const TextureCopy& copy) override;
+    void Triangles(Texture* texture, bool blend, std::span<const SDL_Vertex> vertices,
+                   std::span<const int> indices) override;
+    void EndBatches() override;
+
+  private:
+    bool AsCopy(Texture* texture, std::span<const SDL_Vertex> vertices,
+                std::span<const int> indices);
+
+    PixelTarget target_;
+    PixelClip clip_;
+};
+
+}  // namespace eng
