@@ -27,6 +27,8 @@ struct PixelClip {
 // SDL_BLENDMODE_BLEND blends (a texel with alpha 255 replaces, alpha 0 leaves the target be).
 // Positions are whole target pixels, as the software renderer truncates them.
 
+// Pixels set to one value (a clear).
+void FillSolid(const PixelTarget& target, const PixelClip& rect, uint32_t argb);
 // A rectangle of one colour: written when opaque, blended otherwise.
 void BlitFill(const PixelTarget& target, const PixelClip& clip, SDL_Rect rect, SDL_Color color);
 // `src` texels stretched over `dst`, mirrored within it on request.

@@ -31,9 +31,8 @@ std::unique_ptr<Texture> SurfaceDrawBackend::AdoptTexture(int width, int height,
 }
 
 void SurfaceDrawBackend::Clear(SDL_Color c) {
-    uint32_t packed = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
-    for (int y = 0; y < target_.height; ++y)
-        std::fill(target_.row(y), target_.row(y) + target_.width, packed);
+    FillSolid(target_, {0, 0, target_.width, target_.height},
+              uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
 }
 
 void SurfaceDrawBackend::SetClip(const SDL_Rect* clip) {
