@@ -280,8 +280,9 @@ void BlitTurned(const PixelTarget& target, const PixelClip& clip, const PixelTex
     const int64_t uMax = int64_t(src.w) << 16, vMax = int64_t(src.h) << 16;
     const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
     for (int y = r.y0; y < r.y1; ++y) {
-        double oy = y + 0.5 - py, ox = r.x0 + 0.5 - px;
-        // Where the row's first pixel centre falls in the rectangle.
+        // Where the row's first pixel falls in the rectangle: its corner, not its centre, as
+        // SDL's turned copies sample (its edges then fall where they always have).
+        double oy = y - py, ox = r.x0 - px;
         double lx = ox * c + oy * s + double(center.x), ly = -ox * s + oy * c + double(center.y);
         int64_t u = std::llround(lx * kx), v = std::llround(ly * ky);
         // The steps inside on both axes: solved, then checked pixel by pixel.
