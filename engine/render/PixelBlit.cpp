@@ -120,13 +120,38 @@ struct Blend4 {
 };
 #endif
 
+// A row of an indexed texture read as ARGB texels.
+struct IndexedRow {
+    const uint8_t* index;
+    const uint32_t* palette;
+    uint32_t operator[](ptrdiff_t i) const { return palette[index[i]]; }
+    IndexedRow operator+(ptrdiff_t i) const { return {index + i, palette}; }
+};
+
+inline void CopySpan(const uint32_t* in, int i0, int i1, uint32_t* out) {
+    std::copy(in + i0, in + i1, out + i0);
+}
+inline void CopySpan(IndexedRow in, int i0, int i1, uint32_t* out) {
+    for (int i = i0; i < i1; ++i)
+        out[i] = in[i];
+}
+
+#if defined(__SSE2__)
+inline __m128i Load4(const uint32_t* in) {
+    return _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+}
+inline __m128i Load4(IndexedRow in) {
+    return _mm_set_epi32(int(in[3]), int(in[2]), int(in[1]), int(in[0]));
+}
+#endif
+
 // Steps i0..i1 of a row: texel (pos >> 16) for pos = inc / 2 + i inc, mirrored on request.
-template <bool Plain, bool Fast>
-void CopyRow(const Modulation& m, uint32_t* out, const uint32_t* in, int i0, int i1, int64_t inc,
-             bool unscaled, bool mirrored, int width) {
+template <bool Plain, bool Fast, class Row>
+void CopyRow(const Modulation& m, uint32_t* out, Row in, int i0, int i1, int64_t inc, bool unscaled,
+             bool mirrored, int width) {
     int64_t pos = inc / 2 + int64_t(i0) * inc;
-    const uint32_t* last = in + width - 1;
-    auto texel = [&](int i, int64_t at) {
+    const Row last = in + (width - 1);
+    auto texel = [&](int i, int64_t at) -> uint32_t {
         if (unscaled && !mirrored) return in[i];
         return mirrored ? last[-(at >> 16)] : in[at >> 16];
     };
@@ -137,7 +162,7 @@ void CopyRow(const Modulation& m, uint32_t* out, const uint32_t* in, int i0, int
     const Blend4 four(m);
     if (unscaled && !mirrored) {
         for (; i + 4 <= i1; i += 4)
-            four.Put(out + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i)));
+            four.Put(out + i, Load4(in + i));
     } else {
         for (; i + 4 <= i1; i += 4, pos += 4 * inc) {
             __m128i s =
@@ -210,12 +235,11 @@ void FillSolid(const PixelTarget& target, const PixelClip& r, uint32_t argb) {
         std::memcpy(target.row(y) + r.x0, first, size_t(r.x1 - r.x0) * 4);
 }
 
-void BlitCopy(const PixelTarget& target, const PixelClip& clip, const PixelTexture& texture,
-              SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip, SDL_Color mod) {
-    if (dst.w <= 0 || dst.h <= 0 || !Within(texture, src)) return;
-    PixelClip r = Intersect(clip, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
-    if (r.empty()) return;
-    const Modulation m(mod);
+namespace {
+
+template <class RowOf>
+void CopyRows(const PixelTarget& target, const PixelClip& r, const PixelTexture& texture,
+              SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip, const Modulation& m, RowOf rowOf) {
     const int64_t incx = (int64_t(src.w) << 16) / dst.w, incy = (int64_t(src.h) << 16) / dst.h;
     const bool unscaled = src.w == dst.w && src.h == dst.h;
     const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
@@ -231,16 +255,16 @@ void BlitCopy(const PixelTarget& target, const PixelClip& clip, const PixelTextu
         int i0 = std::max(FirstStep(lo, incx), r.x0 - dst.x);
         int i1 = std::min(FirstStep(hi, incx), r.x1 - dst.x);
         if (i0 >= i1) continue;
-        const uint32_t* in = texture.row(sy) + src.x;
+        const auto in = rowOf(sy) + src.x;
         uint32_t* out = target.row(y) + dst.x;
         if (m.plain && texture.solid(sy)) {
             // Every texel of the span opaque: written as they are.
             if (unscaled && !flipX) {
-                std::copy(in + i0, in + i1, out + i0);
+                CopySpan(in, i0, i1, out);
                 continue;
             }
             int64_t pos = incx / 2 + int64_t(i0) * incx;
-            const uint32_t* last = in + src.w - 1;
+            const auto last = in + (src.w - 1);
             for (int i = i0; i < i1; ++i, pos += incx)
                 out[i] = flipX ? last[-(pos >> 16)] : in[pos >> 16];
             continue;
@@ -251,6 +275,23 @@ void BlitCopy(const PixelTarget& target, const PixelClip& clip, const PixelTextu
             CopyRow<true, true>(m, out, in, i0, i1, incx, unscaled, flipX, src.w);
         else
             CopyRow<true, false>(m, out, in, i0, i1, incx, unscaled, flipX, src.w);
+    }
+}
+
+}  // namespace
+
+void BlitCopy(const PixelTarget& target, const PixelClip& clip, const PixelTexture& texture,
+              SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip, SDL_Color mod) {
+    if (dst.w <= 0 || dst.h <= 0 || !Within(texture, src)) return;
+    PixelClip r = Intersect(clip, dst.x, dst.y, dst.x + dst.w, dst.y + dst.h);
+    if (r.empty()) return;
+    const Modulation m(mod);
+    if (texture.indexed()) {
+        CopyRows(target, r, texture, src, dst, flip, m, [&](int y) {
+            return IndexedRow{texture.indexRow(y), texture.palette()};
+        });
+    } else {
+        CopyRows(target, r, texture, src, dst, flip, m, [&](int y) { return texture.row(y); });
     }
 }
 
@@ -307,7 +348,7 @@ void BlitTurned(const PixelTarget& target, const PixelClip& clip, const PixelTex
             int sx = int(u >> 16), sy = int(v >> 16);
             if (flipX) sx = src.w - 1 - sx;
             if (flipY) sy = src.h - 1 - sy;
-            const uint32_t t = texture.row(src.y + sy)[src.x + sx];
+            const uint32_t t = texture.At(src.x + sx, src.y + sy);
             if (m.plain)
                 Put<true, false>(m, out[i], t);
             else
@@ -352,7 +393,7 @@ void BlitTriangles(const PixelTarget& target, const PixelClip& clip, const Pixel
                            mix(v[0]->color.b, v[1]->color.b, v[2]->color.b),
                            mix(v[0]->color.a, v[1]->color.a, v[2]->color.a)};
                 }
-                Put<false, false>(Modulation(col), row[x], texture.row(ty)[tx]);
+                Put<false, false>(Modulation(col), row[x], texture.At(tx, ty));
             }
         });
     }

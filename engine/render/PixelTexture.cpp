@@ -1,6 +1,48 @@
 #include "engine/render/PixelTexture.h"
 
+#include <array>
+
 namespace eng {
+
+namespace {
+
+// The texels as indices into a palette of at most 256 colours; false when they have more.
+bool Index(const std::vector<uint32_t>& texels, std::vector<uint32_t>& palette,
+           std::vector<uint8_t>& index) {
+    constexpr size_t kSlots = 1024;  // open addressing, at most a quarter full
+    std::array<uint32_t, kSlots> colour{};
+    std::array<int16_t, kSlots> slot;
+    slot.fill(-1);
+    std::vector<uint32_t> found;
+    index.resize(texels.size());
+    uint32_t last = 0;
+    int lastIndex = -1;
+    for (size_t i = 0; i < texels.size(); ++i) {
+        uint32_t c = texels[i];
+        if (c == last && lastIndex >= 0) {
+            index[i] = uint8_t(lastIndex);
+            continue;
+        }
+        size_t h = (c * 2654435761u) >> 22;
+        while (slot[h] >= 0 && colour[h] != c)
+            h = (h + 1) & (kSlots - 1);
+        if (slot[h] < 0) {
+            if (found.size() == 256) {
+                index.clear();
+                return false;
+            }
+            colour[h] = c;
+            slot[h] = int16_t(found.size());
+            found.push_back(c);
+        }
+        last = c, lastIndex = slot[h];
+        index[i] = uint8_t(lastIndex);
+    }
+    palette = std::move(found);
+    return true;
+}
+
+}  // namespace
 
 PixelTexture::PixelTexture(int width, int height, std::vector<uint32_t>&& texels)
     : Texture(width, height), texels_(std::move(texels)) {
@@ -18,6 +60,7 @@ PixelTexture::PixelTexture(int width, int height, std::vector<uint32_t>&& texels
             solid = (r[x] >> 24) == 255;
         spans_[size_t(y)] = {b, e, solid};
     }
+    if (Index(texels_, palette_, index_)) std::vector<uint32_t>().swap(texels_);
 }
 
 }  // namespace eng

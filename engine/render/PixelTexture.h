@@ -6,14 +6,22 @@
 
 namespace eng {
 
-// A texture held as our own straight-alpha ARGB texels, for the blitter. Each row knows the
-// span between its first and last texel that is not wholly transparent, so copies skip the
-// clear margin round a sprite without reading it.
+// A texture held as our own straight-alpha ARGB texels, for the blitter. Vector art and text
+// have few colours: a texture of at most 256 is held as a byte per texel and a palette, a
+// quarter of the memory. Each row knows the span between its first and last texel that is not
+// wholly transparent, so copies skip the clear margin round a sprite without reading it.
 class PixelTexture : public Texture {
   public:
     PixelTexture(int width, int height, std::vector<uint32_t>&& texels);
 
+    bool indexed() const { return !palette_.empty(); }
+    // The rows of an ARGB texture, or of an indexed one with its palette.
     const uint32_t* row(int y) const { return texels_.data() + size_t(y) * size_t(width()); }
+    const uint8_t* indexRow(int y) const { return index_.data() + size_t(y) * size_t(width()); }
+    const uint32_t* palette() const { return palette_.data(); }
+    uint32_t At(int x, int y) const { return indexed() ? palette_[indexRow(y)[x]] : row(y)[x]; }
+    // Bytes held for the texels.
+    size_t bytes() const { return texels_.size() * 4 + index_.size() + palette_.size() * 4; }
     int spanBegin(int y) const { return spans_[size_t(y)].begin; }
     int spanEnd(int y) const { return spans_[size_t(y)].end; }
     // Every texel of the row's span fully opaque: copies write them without blending.
@@ -24,7 +32,8 @@ class PixelTexture : public Texture {
         int begin, end;
         bool solid;
     };
-    std::vector<uint32_t> texels_;
+    std::vector<uint32_t> texels_, palette_;
+    std::vector<uint8_t> index_;
     std::vector<Span> spans_;
 };
 
