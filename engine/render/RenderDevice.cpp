@@ -55,6 +55,31 @@ bool WritePng(SDL_Surface* shot, const std::string& path, std::string& error) {
     return ok;
 }
 
+void SwapRedAndBlue(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | (p >> 16 & 0xFFu) | (p & 0xFFu) << 16;
+        }
+    }
+}
+
+// SDL_image writes PNGs from RGBA bytes and first copies any other surface whole (8 MB at
+// 1080 x 1920, the session's peak): the frame's red and blue are swapped in place instead, the
+// same pixels seen as RGBA, and swapped back after.
+bool WriteFramePng(SDL_Surface* frame, const std::string& path, std::string& error) {
+    if (frame->format->format != SDL_PIXELFORMAT_ARGB8888) return WritePng(frame, path, error);
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(frame->pixels, frame->w, frame->h, 32,
+                                                           frame->pitch, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) return WritePng(frame, path, error);
+    SwapRedAndBlue(frame);
+    bool ok = WritePng(rgba, path, error);
+    SwapRedAndBlue(frame);
+    SDL_FreeSurface(rgba);
+    return ok;
+}
+
 }  // namespace
 
 namespace eng {
@@ -96,7 +121,7 @@ class SdlRenderer : public Renderer {
     bool SavePng(const std::string& path, std::string& error) override {
         SDL_Surface* shot = Capture(error);
         if (!shot) return false;
-        bool ok = WritePng(shot, path, error);
+        bool ok = WriteFramePng(shot, path, error);
         if (shot != surface_) SDL_FreeSurface(shot);
         return ok;
     }

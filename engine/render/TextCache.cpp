@@ -58,8 +58,8 @@ TextCache::TextCache(DrawBackend* backend) : backend_(backend) {}
 
 TextCache::~TextCache() {
     Clear();
-    for (auto& [size, font] : fonts_)
-        TTF_CloseFont(font);
+    for (auto& [outline, open] : fonts_)
+        TTF_CloseFont(open.font);
 }
 
 void TextCache::Clear() {
@@ -69,8 +69,17 @@ void TextCache::Clear() {
 }
 
 TTF_Font* TextCache::Font(int pixelSize, int outline) {
-    int64_t key = int64_t(pixelSize) << 32 | uint32_t(outline);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (auto it = fonts_.find(outline); it != fonts_.end()) {
+        OpenFont& open = it->second;
+        if (open.pixelSize != pixelSize) {
+            if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+                error_ = std::string("cannot size the font: ") + TTF_GetError();
+                return nullptr;
+            }
+            open.pixelSize = pixelSize;
+        }
+        return open.font;
+    }
     if (!fontChecked_) {
         fontChecked_ = true;
         fontPath_ = FontPath(error_);
@@ -87,7 +96,7 @@ TTF_Font* TextCache::Font(int pixelSize, int outline) {
         return nullptr;
     }
     if (outline > 0) TTF_SetFontOutline(font, outline);
-    fonts_[key] = font;
+    fonts_[outline] = {font, pixelSize};
     return font;
 }
 

@@ -61,7 +61,13 @@ class TextCache {
     DrawBackend* backend_;
     std::string fontPath_, error_;
     bool fontChecked_ = false;
-    std::unordered_map<int64_t, TTF_Font*> fonts_;  // by size and outline
+    // One open face per outline width, set to the size last asked for: each face holds a few
+    // hundred kilobytes, and a size change only empties its glyph cache.
+    struct OpenFont {
+        TTF_Font* font;
+        int pixelSize;
+    };
+    std::unordered_map<int, OpenFont> fonts_;
     std::unordered_map<uint64_t, Stored> entries_;
     int64_t frame_ = 0;
     uint64_t hits_ = 0, misses_ = 0;
