@@ -399,11 +399,11 @@ void BlitTriangles(const PixelTarget& target, const PixelClip& clip, const Pixel
     }
 }
 
-void BlitLayer(const PixelTarget& target, const PixelTarget& layer, SDL_Rect r) {
-    for (int y = r.y; y < r.y + r.h; ++y) {
+void BlitLayer(const PixelTarget& target, const PixelTarget& layer, int atX, int atY) {
+    for (int y = 0; y < layer.height; ++y) {
         const uint32_t* in = layer.row(y);
-        uint32_t* out = target.row(y);
-        for (int x = r.x; x < r.x + r.w; ++x) {
+        uint32_t* out = target.row(atY + y) + atX;
+        for (int x = 0; x < layer.width; ++x) {
             uint32_t s = in[x], a = s >> 24;
             if (a == 255)
                 out[x] = s;

@@ -42,7 +42,7 @@ void BlitTurned(const PixelTarget& target, const PixelClip& clip, const PixelTex
 // Textured triangles, coordinates and colours interpolated across each; the colour modulates.
 void BlitTriangles(const PixelTarget& target, const PixelClip& clip, const PixelTexture& texture,
                    std::span<const SDL_Vertex> vertices, std::span<const int> indices);
-// Blends the rectangle `r` of `layer` (same size as the target) over the target.
-void BlitLayer(const PixelTarget& target, const PixelTarget& layer, SDL_Rect r);
+// Blends the whole of `layer` over the target with its corner at (atX, atY), inside it.
+void BlitLayer(const PixelTarget& target, const PixelTarget& layer, int atX, int atY);
 
 }  // namespace eng

@@ -128,16 +128,19 @@ bool SpriteCache::Rasterise(const VectorSprite& sprite, float sx, float sy, bool
         }
         // Blended triangle by triangle, a shape would darken where its own triangles meet: laid
         // out alone in the layer over the shape's box, then blended over what is drawn.
-        if (layer_.size() < pixels.size()) layer_.resize(pixels.size());
-        const PixelTarget layer{layer_.data(), width, width, height};
         PixelClip box{std::max(0, int(std::floor(x0)) - 1), std::max(0, int(std::floor(y0)) - 1),
                       std::min(width, int(std::ceil(x1)) + 1),
                       std::min(height, int(std::ceil(y1)) + 1)};
         if (box.empty()) continue;
-        for (int y = box.y0; y < box.y1; ++y)
-            std::fill(layer.row(y) + box.x0, layer.row(y) + box.x1, 0u);
-        FillTriangles(layer, box, vertices, indices, false);
-        BlitLayer(target, layer, {box.x0, box.y0, box.x1 - box.x0, box.y1 - box.y0});
+        // The layer covers the box alone: its corners moved by whole pixels, so the shape
+        // covers the very pixels it would cover in the sprite.
+        const int bw = box.x1 - box.x0, bh = box.y1 - box.y0;
+        layer_.assign(size_t(bw) * size_t(bh), 0u);
+        for (SDL_Vertex& v : vertices)
+            v.position.x -= float(box.x0), v.position.y -= float(box.y0);
+        const PixelTarget layer{layer_.data(), bw, bw, bh};
+        FillTriangles(layer, {0, 0, bw, bh}, vertices, indices, false);
+        BlitLayer(target, layer, box.x0, box.y0);
     }
     Unpremultiply(pixels);
 

@@ -52,7 +52,8 @@ class SpriteCache {
 
     static constexpr int kMaxSide = 2048;
     static constexpr int kBucketsPerOctave = 4;
-    // Pixels kept before unused textures are dropped (a fight needs well under a tenth of it).
+    // Pixels kept before unused textures are dropped: about what the busiest screen draws at
+    // 1080 x 1920 (a fight draws well under half of it); most textures take a byte a pixel.
     void SetBudget(size_t pixels) { budget_ = pixels; }
 
     uint64_t hits() const { return hits_; }
@@ -85,7 +86,7 @@ class SpriteCache {
     // A translucent shape is filled alone into the layer, then laid over the sprite as one.
     std::vector<uint32_t> layer_;
     std::unordered_map<Key, Stored, KeyHash> entries_;
-    size_t budget_ = size_t(16) << 20;
+    size_t budget_ = size_t(4) << 20;
     size_t pixels_ = 0;
     int64_t frame_ = 0;
     int refinedThisFrame_ = 0;
