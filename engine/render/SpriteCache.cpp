@@ -67,10 +67,15 @@ SpriteCache::~SpriteCache() {
     Clear();
 }
 
+void SpriteCache::Drop(Entry& e) {
+    delete e.texture;
+    pixels_ -= size_t(e.width) * size_t(e.height);
+    e = {};
+}
+
 void SpriteCache::Drop(Stored& s) {
-    delete s.entry.texture;
-    pixels_ -= size_t(s.entry.width) * size_t(s.entry.height);
-    s.entry = {};
+    Drop(s.entry);
+    Drop(s.previous);
 }
 
 void SpriteCache::Clear() {
@@ -173,14 +178,18 @@ const SpriteCache::Entry* SpriteCache::Get(const VectorSprite& sprite, float sx,
     bool steady = Near(sx, s.askedX) && Near(sy, s.askedY);
     s.steadyFrames = steady ? s.steadyFrames + 1 : 0;
     s.askedX = sx, s.askedY = sy;
-    bool off = !Near(sx, s.entry.scaleX) || !Near(sy, s.entry.scaleY);
-    if (off && s.steadyFrames >= kSettleFrames && refinedThisFrame_ < kRefinesPerFrame) {
-        Entry fresh;
-        if (Rasterise(sprite, sx, sy, mirrored, fresh)) {
-            ++refinedThisFrame_;
-            Drop(s);
-            s.entry = fresh;
-        }
+    auto at = [&](const Entry& e) { return Near(sx, e.scaleX) && Near(sy, e.scaleY); };
+    if (at(s.entry) || s.steadyFrames < kSettleFrames) return &s.entry;
+    if (s.previous.texture && at(s.previous)) {
+        std::swap(s.entry, s.previous);
+        return &s.entry;
+    }
+    Entry fresh;
+    if (refinedThisFrame_ < kRefinesPerFrame && Rasterise(sprite, sx, sy, mirrored, fresh)) {
+        ++refinedThisFrame_;
+        Drop(s.previous);
+        s.previous = s.entry;
+        s.entry = fresh;
     }
     return &s.entry;
 }
@@ -191,7 +200,11 @@ void SpriteCache::EndFrame() {
     // A layer for a large sprite is made again by the next large miss, which makes a texture
     // anyway; kept, it would hold megabytes between screens.
     if (layer_.size() > kKeptLayer) std::vector<uint32_t>().swap(layer_);
-    // Least recently used first, never what the frame just drawn used.
+    // Past the budget the spare textures of swinging scales go first, then whole entries,
+    // least recently used first, never what the frame just drawn used.
+    if (pixels_ > budget_)
+        for (auto& [key, s] : entries_)
+            if (s.previous.texture) Drop(s.previous);
     while (pixels_ > budget_ || entries_.size() > kMaxEntries) {
         auto oldest = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)

@@ -73,6 +73,9 @@ class SpriteCache {
     };
     struct Stored {
         Entry entry;
+        // The texture of the scale it rested at before: a scale swinging between two (a zoom
+        // breathing in and out) keeps both instead of rasterising each in turn.
+        Entry previous;
         int64_t lastUsed = -1;
         // The scale asked for at the first draw of each of the last frames, to see it settle.
         float askedX = 0, askedY = 0;
@@ -80,6 +83,7 @@ class SpriteCache {
     };
     bool Rasterise(const VectorSprite& sprite, float scaleX, float scaleY, bool mirrored,
                    Entry& out);
+    void Drop(Entry& e);
     void Drop(Stored& s);
 
     DrawBackend* backend_;

@@ -179,6 +179,29 @@ TEST_F(SpriteCacheTest, ZoomingStaysBoundedAndRestsAtTheExactScale) {
     }
 }
 
+// A camera breathing between two nearby scales (one bucket) rests at each in turn: both
+// textures are kept, so after the first swing nothing is rasterised again.
+TEST_F(SpriteCacheTest, AScaleSwingingBetweenTwoRestsKeepsBoth) {
+    const VectorSprite& tree = SpriteLibrary::Get("ground/tree");
+    auto frame = [&](float pixelsPerUnit) {
+        Draw(cached, [&](DrawList& l) {
+            l.Sprite(tree, {pixelsPerUnit, 0, 0, -pixelsPerUnit, 160, 200});
+        });
+    };
+    auto swing = [&] {
+        for (float scale : {100.0f, 101.4f})
+            for (int i = 0; i < 6; ++i)
+                frame(scale);
+    };
+    swing();
+    swing();
+    uint64_t settled = cache.rasterised();
+    for (int i = 0; i < 5; ++i)
+        swing();
+    EXPECT_EQ(cache.rasterised(), settled);
+    EXPECT_FLOAT_EQ(cache.Get(tree, 101.4f, 101.4f)->scaleX, 101.4f);
+}
+
 TEST_F(SpriteCacheTest, ShearsDrawAQuadAndHugeSpritesFallBackToTriangles) {
     const VectorSprite& coin = SpriteLibrary::Get("item/coin");
     // A turned child under a parent stretched on x: the axes are no longer at right angles.
