@@ -89,10 +89,10 @@ namespace {
 // One renderer for the window and the headless surface alike, over a draw back end: the
 // window's SDL renderer, or headless our own blitter into a surface we keep. Both draw the same
 // pixels.
-class SdlRenderer : public Renderer {
+class BackendRenderer : public Renderer {
   public:
-    SdlRenderer(std::unique_ptr<DrawBackend> backend, SDL_Renderer* renderer, SDL_Surface* surface,
-                SDL_Window* window)
+    BackendRenderer(std::unique_ptr<DrawBackend> backend, SDL_Renderer* renderer,
+                    SDL_Surface* surface, SDL_Window* window)
         : backend_(std::move(backend)),
           renderer_(renderer),
           surface_(surface),
@@ -102,7 +102,7 @@ class SdlRenderer : public Renderer {
           list_(backend_.get(), &text_, &sprites_) {
         if (renderer_) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     }
-    ~SdlRenderer() override {
+    ~BackendRenderer() override {
         text_.Clear();
         sprites_.Clear();
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -251,11 +251,11 @@ std::unique_ptr<Renderer> CreateSurfaceRenderer(int width, int height, HeadlessD
             SDL_FreeSurface(surface);
             return nullptr;
         }
-        return std::make_unique<SdlRenderer>(std::make_unique<SdlDrawBackend>(renderer), renderer,
-                                             surface, nullptr);
+        return std::make_unique<BackendRenderer>(std::make_unique<SdlDrawBackend>(renderer),
+                                                 renderer, surface, nullptr);
     }
-    return std::make_unique<SdlRenderer>(std::make_unique<SurfaceDrawBackend>(surface), nullptr,
-                                         surface, nullptr);
+    return std::make_unique<BackendRenderer>(std::make_unique<SurfaceDrawBackend>(surface), nullptr,
+                                             surface, nullptr);
 }
 
 // Most headless runs never draw: the 1080 x 1920 surface (8 MB) and its software renderer are
@@ -311,8 +311,8 @@ std::unique_ptr<Renderer> CreateWindowRenderer(SDL_Window* window) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, 0);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) return nullptr;
-    return std::make_unique<SdlRenderer>(std::make_unique<SdlDrawBackend>(renderer), renderer,
-                                         nullptr, window);
+    return std::make_unique<BackendRenderer>(std::make_unique<SdlDrawBackend>(renderer), renderer,
+                                             nullptr, window);
 }
 
 }  // namespace eng
