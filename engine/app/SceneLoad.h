@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Resources.h"
+
 namespace eng {
 
 // A scene loading in the background (Application::LoadSceneAsync): a few of the templates its
-// file names are built each frame, which takes progress to kHeld; while activation is held back
+// file names are prepared each frame, which takes progress to kHeld; while activation is held back
 // the load waits there, and once it is allowed the scene replaces the current one as that frame
 // ends. The scene's own objects are built in that one step, so they wake in a finished tree.
 class SceneLoad {
@@ -14,7 +16,7 @@ class SceneLoad {
     static constexpr float kHeld = 0.9f;
     static constexpr size_t kTemplatesPerFrame = 4;
 
-    explicit SceneLoad(std::string name, std::vector<std::string> templates)
+    explicit SceneLoad(std::string name, std::vector<SceneTemplate> templates)
         : name_(std::move(name)), templates_(std::move(templates)) {}
 
     bool allowSceneActivation = true;
@@ -32,7 +34,7 @@ class SceneLoad {
     bool prepared() const { return built_ == templates_.size(); }
 
     std::string name_;
-    std::vector<std::string> templates_;
+    std::vector<SceneTemplate> templates_;
     size_t built_ = 0;
     bool activating_ = false;
     bool done_ = false;

@@ -1,5 +1,7 @@
 #include "engine/assets/JsonPrefetch.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <fstream>
 #include <sstream>
@@ -124,6 +126,7 @@ void JsonPrefetch::Reset() {
 }
 
 void JsonPrefetch::Work() {
+    pthread_setname_np(pthread_self(), "json-prefetch");  // told apart in a profile
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });

@@ -34,6 +34,9 @@ struct State {
     // Templates being built, innermost last: a template may refer to itself or to one that
     // refers back to it; such a reference gets the root under construction.
     std::vector<std::pair<std::string, LoadContext*>> building;
+    // Templates being copied into a tree, innermost last: a copy inside its own template would
+    // never end.
+    std::vector<std::string> copying;
     JsonPrefetch prefetch;
 
     const Template* Find(std::string_view path) const {
@@ -111,17 +114,31 @@ GameObject* InstantiateAt(const GameObject* original, const Vec3* position, floa
 
 }  // namespace
 
+// A copy is built straight from the file: the template itself (the hidden original) is only
+// built when something asks for it, so a screen copied into a scene is built once, not twice.
 BuiltTree BuildTemplateCopy(std::string_view path, Scene& scene, Transform* parent,
                             LoadContext& ctx) {
     if (std::string problem = Resources::PathProblem(path); !problem.empty())
         ctx.Fail("template \"" + std::string(path) + "\": " + problem);
-    for (auto& [p, building] : S().building)
-        if (p == path) ctx.Fail("template \"" + std::string(path) + "\" contains a copy of itself");
-    GameObject* original = Resources::TryLoad(path);
-    if (!original)
-        ctx.Fail("no template \"" + std::string(path) + "\" (" +
-                 Resources::TemplateFile(path).string() + ")");
-    return BuildInactive(Resources::TemplateFile(path), scene, parent, original->name, nullptr, 0);
+    State& s = S();
+    auto itself = [&] {
+        ctx.Fail("template \"" + std::string(path) + "\" contains a copy of itself");
+    };
+    for (auto& [p, building] : s.building)
+        if (p == path) itself();
+    for (const std::string& p : s.copying)
+        if (p == path) itself();
+    fs::path file = Resources::TemplateFile(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        ctx.Fail("no template \"" + std::string(path) + "\" (" + file.string() + ")");
+    s.copying.emplace_back(path);
+    struct Pop {
+        std::vector<std::string>& stack;
+        ~Pop() { stack.pop_back(); }
+    } pop{s.copying};
+    // The root's name is the template's: the file's own, else the file name.
+    return BuildInactive(file, scene, parent, Stem(path), nullptr, 0);
 }
 
 fs::path Resources::Root() {
@@ -304,27 +321,56 @@ std::vector<GameObject*> Resources::LoadScene(std::string_view name) {
 }
 
 namespace {
-void CollectTemplates(const Json& node, std::vector<std::string>& out) {
+// `node` is an object node (a scene's root or a child) when `isNode`; anything else holding a
+// "template" is a field's reference.
+void CollectTemplates(const Json& node, bool isNode, std::vector<SceneTemplate>& out) {
     if (node.is_object()) {
-        if (auto it = node.find("template"); it != node.end() && it->is_string() &&
-                                             std::find(out.begin(), out.end(), *it) == out.end())
-            out.push_back(it->get<std::string>());
-        for (const auto& [_, v] : node.items())
-            CollectTemplates(v, out);
+        if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+            const std::string& path = it->get_ref<const std::string&>();
+            auto same = std::find_if(out.begin(), out.end(),
+                                     [&](const SceneTemplate& t) { return t.path == path; });
+            if (same == out.end())
+                out.push_back({path, !isNode});
+            else
+                same->referenced |= !isNode;
+        }
+        for (const auto& [key, v] : node.items()) {
+            if (isNode && key == "children" && v.is_array()) {
+                for (const Json& child : v)
+                    CollectTemplates(child, true, out);
+            } else {
+                CollectTemplates(v, false, out);
+            }
+        }
     } else if (node.is_array()) {
         for (const Json& v : node)
-            CollectTemplates(v, out);
+            CollectTemplates(v, false, out);
     }
 }
 }  // namespace
 
-std::vector<std::string> Resources::SceneTemplates(std::string_view name) {
+std::vector<SceneTemplate> Resources::SceneTemplates(std::string_view name) {
     CheckPath(name);
-    std::vector<std::string> out;
+    std::vector<SceneTemplate> out;
     std::error_code ec;
     fs::path file = SceneFile(name);
-    if (fs::is_regular_file(file, ec)) CollectTemplates(*ReadJson(file), out);
+    if (!fs::is_regular_file(file, ec)) return out;
+    std::shared_ptr<const Json> json = ReadJson(file);
+    if (!json->is_array()) return out;  // the scene's load reports it
+    for (const Json& root : *json)
+        CollectTemplates(root, true, out);
     return out;
+}
+
+void Resources::Prepare(const SceneTemplate& t) {
+    if (t.referenced) {
+        TryLoad(t.path);
+        return;
+    }
+    CheckPath(t.path);
+    fs::path file = TemplateFile(t.path);
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec)) ReadJson(file);
 }
 
 bool Resources::IsTemplate(const GameObject& object) {

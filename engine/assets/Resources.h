@@ -14,6 +14,13 @@ class GameObject;
 class Scene;
 class Transform;
 
+// A template a scene file names: `referenced` when a field refers to the template itself, not
+// only a node that starts from a copy of it.
+struct SceneTemplate {
+    std::string path;
+    bool referenced = false;
+};
+
 // Authored content by resource path. The root is the assets/ folder: $SKYSHOT_ASSETS when set,
 // else the source tree's assets/ (SKYSHOT_ASSETS_DIR); tests point it at their fixtures.
 //
@@ -61,8 +68,11 @@ class Resources {
     static std::vector<GameObject*> LoadScene(std::string_view name);
     // The templates a scene file names ("template": path, as a node's start or a field's
     // reference), each once, in file order; none when there is no such scene file. A background
-    // load builds them ahead of the scene.
-    static std::vector<std::string> SceneTemplates(std::string_view name);
+    // load prepares them ahead of the scene.
+    static std::vector<SceneTemplate> SceneTemplates(std::string_view name);
+    // Gets one of them ready: its file parsed, and the template built when the scene refers to
+    // it (a node that starts from a copy is built from the file and needs no original).
+    static void Prepare(const SceneTemplate& t);
 
     // True for a template object or anything inside one.
     static bool IsTemplate(const GameObject& object);

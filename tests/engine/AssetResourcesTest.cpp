@@ -169,6 +169,32 @@ TEST_F(AssetResources, ANodeMayStartFromATemplateCopy) {
     EXPECT_TRUE(outer->sawTarget);
 }
 
+TEST_F(AssetResources, ASceneNamesItsTemplatesAndWhichItRefersTo) {
+    auto listed = [](std::string_view scene) {
+        std::vector<std::pair<std::string, bool>> out;
+        for (const SceneTemplate& t : Resources::SceneTemplates(scene))
+            out.emplace_back(t.path, t.referenced);
+        return out;
+    };
+    // Nodes that start from a copy only need the file; a field's reference needs the template.
+    using List = std::vector<std::pair<std::string, bool>>;
+    EXPECT_EQ(listed("Nested"), (List{{"Test/Bullet", false}, {"Test/Inactive", false}}));
+    EXPECT_EQ(listed("Main"), (List{{"Test/Bullet", true}}));
+    EXPECT_TRUE(listed("NoSuchScene").empty());
+}
+
+TEST_F(AssetResources, ASceneCopyingATemplateThatContainsItselfFails) {
+    try {
+        Resources::LoadScene("CopiesItself", scene);
+        FAIL() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_TRUE(e.file().ends_with("templates/Bad/ContainsItself.json")) << e.what();
+        EXPECT_EQ(e.jsonPath(), "/children/1/template");
+        EXPECT_NE(std::string(e.what()).find("contains a copy of itself"), std::string::npos);
+    }
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
 TEST_F(AssetResources, ABrokenSceneLeavesTheSceneAsItWas) {
     scene.CreateObject("Existing");
     try {
