@@ -115,6 +115,12 @@ std::shared_ptr<const Json> JsonPrefetch::Take(const std::string& key) {
     return json;
 }
 
+bool JsonPrefetch::Has(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    auto it = slots_.find(key);
+    return it != slots_.end() && it->second.stage != Stage::Failed;
+}
+
 void JsonPrefetch::SetParsedHook(ParsedHook hook) {
     gParsedHook.store(hook);
 }

@@ -34,6 +34,8 @@ class JsonPrefetch {
     // The file under this key (its normal path) if a worker parsed it or is parsing it (then
     // waits); null when the caller should parse it itself.
     std::shared_ptr<const Json> Take(const std::string& key);
+    // Whether a worker has the file queued, under way or parsed, for Take.
+    bool Has(const std::string& key);
     // Waits until every queued file is parsed (tests).
     void WaitIdle();
     // Waits for the work under way and forgets every file.

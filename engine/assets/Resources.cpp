@@ -99,6 +99,15 @@ GameObject* BuildCopy(const fs::path& file, Scene& scene, Transform* parent, std
     return tree.root;
 }
 
+// Marks a template as being copied while its copy is built.
+class CopyingGuard {
+  public:
+    explicit CopyingGuard(std::string_view path) { S().copying.emplace_back(path); }
+    ~CopyingGuard() { S().copying.pop_back(); }
+    CopyingGuard(const CopyingGuard&) = delete;
+    CopyingGuard& operator=(const CopyingGuard&) = delete;
+};
+
 GameObject* InstantiateAt(const GameObject* original, const Vec3* position, float rotation,
                           Transform* parent) {
     if (!original) throw AssetError("", "", "Instantiate of a null template");
@@ -132,11 +141,7 @@ BuiltTree BuildTemplateCopy(std::string_view path, Scene& scene, Transform* pare
     std::error_code ec;
     if (!fs::is_regular_file(file, ec))
         ctx.Fail("no template \"" + std::string(path) + "\" (" + file.string() + ")");
-    s.copying.emplace_back(path);
-    struct Pop {
-        std::vector<std::string>& stack;
-        ~Pop() { stack.pop_back(); }
-    } pop{s.copying};
+    CopyingGuard copying(path);
     // The root's name is the template's: the file's own, else the file name.
     return BuildInactive(file, scene, parent, Stem(path), nullptr, 0);
 }
@@ -276,13 +281,32 @@ GameObject* Resources::Instantiate(const GameObject* original, Vec3 position, fl
     return InstantiateAt(original, &position, rotation, parent);
 }
 
+namespace {
+// A copy by path is built from the file alone, like a node that starts from a template: the
+// template itself is only built when asked for.
+GameObject* InstantiatePath(std::string_view path, const Vec3* position, float rotation,
+                            Transform* parent) {
+    CheckPath(path);
+    fs::path file = Resources::TemplateFile(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        throw AssetError(file.string(), "", "no such template \"" + std::string(path) + "\"");
+    Scene* scene = parent ? &parent->gameObject().scene() : S().scene;
+    if (!scene)
+        throw AssetError(std::string(path), "",
+                         "no scene to instantiate into (Resources::SetScene)");
+    CopyingGuard copying(path);
+    return BuildCopy(file, *scene, parent, Stem(path), position, rotation);
+}
+}  // namespace
+
 GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
-    return InstantiateAt(Load(path), nullptr, 0, parent);
+    return InstantiatePath(path, nullptr, 0, parent);
 }
 
 GameObject* Resources::Instantiate(std::string_view path, Vec3 position, float rotation,
                                    Transform* parent) {
-    return InstantiateAt(Load(path), &position, rotation, parent);
+    return InstantiatePath(path, &position, rotation, parent);
 }
 
 std::vector<GameObject*> Resources::LoadScene(std::string_view name, Scene& scene) {
@@ -368,7 +392,10 @@ void Resources::Prepare(const SceneTemplate& t) {
         return;
     }
     CheckPath(t.path);
+    // A file a worker has in hand is taken when the scene copies it: waiting for it here would
+    // only hold up the templates still to build.
     fs::path file = TemplateFile(t.path);
+    if (S().prefetch.Has(file.lexically_normal().string())) return;
     std::error_code ec;
     if (fs::is_regular_file(file, ec)) ReadJson(file);
 }
