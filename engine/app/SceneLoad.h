@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
-
 namespace eng {
 
 // A scene loading in the background (Application::LoadSceneAsync): a few of the templates its
@@ -16,7 +14,7 @@ class SceneLoad {
     static constexpr float kHeld = 0.9f;
     static constexpr size_t kTemplatesPerFrame = 4;
 
-    explicit SceneLoad(std::string name, std::vector<SceneTemplate> templates)
+    explicit SceneLoad(std::string name, std::vector<std::string> templates)
         : name_(std::move(name)), templates_(std::move(templates)) {}
 
     bool allowSceneActivation = true;
@@ -34,7 +32,7 @@ class SceneLoad {
     bool prepared() const { return built_ == templates_.size(); }
 
     std::string name_;
-    std::vector<SceneTemplate> templates_;
+    std::vector<std::string> templates_;
     size_t built_ = 0;
     bool activating_ = false;
     bool done_ = false;

@@ -345,56 +345,35 @@ std::vector<GameObject*> Resources::LoadScene(std::string_view name) {
 }
 
 namespace {
-// `node` is an object node (a scene's root or a child) when `isNode`; anything else holding a
-// "template" is a field's reference.
-void CollectTemplates(const Json& node, bool isNode, std::vector<SceneTemplate>& out) {
+void CollectTemplates(const Json& node, std::vector<std::string>& out) {
     if (node.is_object()) {
-        if (auto it = node.find("template"); it != node.end() && it->is_string()) {
-            const std::string& path = it->get_ref<const std::string&>();
-            auto same = std::find_if(out.begin(), out.end(),
-                                     [&](const SceneTemplate& t) { return t.path == path; });
-            if (same == out.end())
-                out.push_back({path, !isNode});
-            else
-                same->referenced |= !isNode;
-        }
-        for (const auto& [key, v] : node.items()) {
-            if (isNode && key == "children" && v.is_array()) {
-                for (const Json& child : v)
-                    CollectTemplates(child, true, out);
-            } else {
-                CollectTemplates(v, false, out);
-            }
-        }
+        if (auto it = node.find("template"); it != node.end() && it->is_string() &&
+                                             std::find(out.begin(), out.end(), *it) == out.end())
+            out.push_back(it->get<std::string>());
+        for (const auto& [_, v] : node.items())
+            CollectTemplates(v, out);
     } else if (node.is_array()) {
         for (const Json& v : node)
-            CollectTemplates(v, false, out);
+            CollectTemplates(v, out);
     }
 }
 }  // namespace
 
-std::vector<SceneTemplate> Resources::SceneTemplates(std::string_view name) {
+std::vector<std::string> Resources::SceneTemplates(std::string_view name) {
     CheckPath(name);
-    std::vector<SceneTemplate> out;
+    std::vector<std::string> out;
     std::error_code ec;
     fs::path file = SceneFile(name);
-    if (!fs::is_regular_file(file, ec)) return out;
-    std::shared_ptr<const Json> json = ReadJson(file);
-    if (!json->is_array()) return out;  // the scene's load reports it
-    for (const Json& root : *json)
-        CollectTemplates(root, true, out);
+    if (fs::is_regular_file(file, ec)) CollectTemplates(*ReadJson(file), out);
     return out;
 }
 
-void Resources::Prepare(const SceneTemplate& t) {
-    if (t.referenced) {
-        TryLoad(t.path);
-        return;
-    }
-    CheckPath(t.path);
-    // A file a worker has in hand is taken when the scene copies it: waiting for it here would
-    // only hold up the templates still to build.
-    fs::path file = TemplateFile(t.path);
+void Resources::Prepare(std::string_view path) {
+    CheckPath(path);
+    // Only the file: the scene builds what it copies, and a field builds the template it names
+    // as the scene binds it (or, for a TemplateRef, when first used). A file a worker has in
+    // hand is taken then; waiting for it here would only hold up the frames.
+    fs::path file = TemplateFile(path);
     if (S().prefetch.Has(file.lexically_normal().string())) return;
     std::error_code ec;
     if (fs::is_regular_file(file, ec)) ReadJson(file);

@@ -14,13 +14,6 @@ class GameObject;
 class Scene;
 class Transform;
 
-// A template a scene file names: `referenced` when a field refers to the template itself, not
-// only a node that starts from a copy of it.
-struct SceneTemplate {
-    std::string path;
-    bool referenced = false;
-};
-
 // Authored content by resource path. The root is the assets/ folder: $SKYSHOT_ASSETS when set,
 // else the source tree's assets/ (SKYSHOT_ASSETS_DIR); tests point it at their fixtures.
 //
@@ -69,10 +62,9 @@ class Resources {
     // The templates a scene file names ("template": path, as a node's start or a field's
     // reference), each once, in file order; none when there is no such scene file. A background
     // load prepares them ahead of the scene.
-    static std::vector<SceneTemplate> SceneTemplates(std::string_view name);
-    // Gets one of them ready: its file parsed, and the template built when the scene refers to
-    // it (a node that starts from a copy is built from the file and needs no original).
-    static void Prepare(const SceneTemplate& t);
+    static std::vector<std::string> SceneTemplates(std::string_view name);
+    // Gets one of them ready: its file read and parsed (or left to the worker parsing it).
+    static void Prepare(std::string_view path);
 
     // True for a template object or anything inside one.
     static bool IsTemplate(const GameObject& object);

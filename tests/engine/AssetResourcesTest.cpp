@@ -169,18 +169,19 @@ TEST_F(AssetResources, ANodeMayStartFromATemplateCopy) {
     EXPECT_TRUE(outer->sawTarget);
 }
 
-TEST_F(AssetResources, ASceneNamesItsTemplatesAndWhichItRefersTo) {
-    auto listed = [](std::string_view scene) {
-        std::vector<std::pair<std::string, bool>> out;
-        for (const SceneTemplate& t : Resources::SceneTemplates(scene))
-            out.emplace_back(t.path, t.referenced);
-        return out;
-    };
-    // Nodes that start from a copy only need the file; a field's reference needs the template.
-    using List = std::vector<std::pair<std::string, bool>>;
-    EXPECT_EQ(listed("Nested"), (List{{"Test/Bullet", false}, {"Test/Inactive", false}}));
-    EXPECT_EQ(listed("Main"), (List{{"Test/Bullet", true}}));
-    EXPECT_TRUE(listed("NoSuchScene").empty());
+TEST_F(AssetResources, ATemplateRefIsBuiltOnFirstUse) {
+    Probe* holder = Resources::LoadScene("Later", scene).at(0)->GetComponent<Probe>();
+    ASSERT_EQ(holder->later.size(), 2u);
+    EXPECT_EQ(holder->later[0].path(), "Test/Ground");
+    EXPECT_EQ(holder->later[1].get(), nullptr);
+    GameObject* ground = holder->later[0].get();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground, Resources::Load("Test/Ground"));
+    EXPECT_EQ(holder->later[0].get(), ground);
+    EXPECT_TRUE(Resources::IsTemplate(*ground));
+    // An object given directly is simply held.
+    TemplateRef given(ground);
+    EXPECT_EQ(given.get(), ground);
 }
 
 TEST_F(AssetResources, ASceneCopyingATemplateThatContainsItselfFails) {
