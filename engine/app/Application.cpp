@@ -314,7 +314,7 @@ void Application::AdvanceSceneLoad() {
     if (!sceneLoad_) return;
     SceneLoad& load = *sceneLoad_;
     for (size_t i = 0; i < SceneLoad::kTemplatesPerFrame && !load.prepared(); ++i)
-        Resources::TryLoad(load.templates_[load.built_++]);
+        Resources::Prepare(load.templates_[load.built_++]);
     if (load.prepared() && load.allowSceneActivation && !load.activating_) {
         load.activating_ = true;
         pendingScene_ = load.name();

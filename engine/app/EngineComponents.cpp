@@ -1,8 +1,10 @@
 #include "engine/app/EngineComponents.h"
 
+#include "engine/assets/JsonPrefetch.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/VectorSprite.h"
 #include "engine/ui/UiComponents.h"
 
 namespace eng {
@@ -15,6 +17,8 @@ void RegisterEngineComponents() {
     RegisterAudioComponents();
     RegisterPhysicsComponents();
     RegisterUiComponents();
+    // The sprites a template names are tessellated while its file is still on a worker.
+    JsonPrefetch::SetParsedHook([](const Json& file) { SpriteLibrary::Prefetch(file); });
 }
 
 }  // namespace eng

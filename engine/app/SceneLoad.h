@@ -6,7 +6,7 @@
 namespace eng {
 
 // A scene loading in the background (Application::LoadSceneAsync): a few of the templates its
-// file names are built each frame, which takes progress to kHeld; while activation is held back
+// file names are prepared each frame, which takes progress to kHeld; while activation is held back
 // the load waits there, and once it is allowed the scene replaces the current one as that frame
 // ends. The scene's own objects are built in that one step, so they wake in a finished tree.
 class SceneLoad {

@@ -1,6 +1,9 @@
 #include "engine/assets/JsonPrefetch.h"
 
+#include <pthread.h>
+
 #include <algorithm>
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -51,6 +54,8 @@ void ForEachTemplate(const Json& node, const F& f) {
             ForEachTemplate(v, f);
     }
 }
+
+std::atomic<JsonPrefetch::ParsedHook> gParsedHook{nullptr};
 
 // One core stays the loader's; a two-core machine still gains one worker.
 int WorkerCount() {
@@ -110,24 +115,51 @@ std::shared_ptr<const Json> JsonPrefetch::Take(const std::string& key) {
     return json;
 }
 
+bool JsonPrefetch::Has(const std::string& key) {
+    std::lock_guard lock(mutex_);
+    auto it = slots_.find(key);
+    return it != slots_.end() && it->second.stage != Stage::Failed;
+}
+
+void JsonPrefetch::SetParsedHook(ParsedHook hook) {
+    gParsedHook.store(hook);
+}
+
 void JsonPrefetch::WaitIdle() {
     std::unique_lock lock(mutex_);
-    parsed_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
+    parsed_.wait(lock, [&] { return queue_.empty() && afterParse_.empty() && busy_ == 0; });
 }
 
 void JsonPrefetch::Reset() {
     std::unique_lock lock(mutex_);
     queue_.clear();
+    afterParse_.clear();
     parsed_.wait(lock, [&] { return busy_ == 0; });
     slots_.clear();
     seen_.clear();
 }
 
 void JsonPrefetch::Work() {
+    pthread_setname_np(pthread_self(), "json-prefetch");  // told apart in a profile
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty() || !afterParse_.empty(); });
         if (stop_) return;
+        if (queue_.empty()) {
+            // Files first: the loader waits for those; the hook's work only saves it some.
+            std::shared_ptr<const Json> json = std::move(afterParse_.front());
+            afterParse_.pop_front();
+            ++busy_;
+            lock.unlock();
+            try {
+                if (ParsedHook hook = gParsedHook.load()) hook(*json);
+            } catch (...) {
+            }
+            lock.lock();
+            --busy_;
+            parsed_.notify_all();
+            continue;
+        }
         std::string key = std::move(queue_.front());
         queue_.pop_front();
         Slot& slot = slots_[key];
@@ -146,10 +178,13 @@ void JsonPrefetch::Work() {
         if (auto it = slots_.find(key); it != slots_.end()) {
             it->second.stage = json ? Stage::Parsed : Stage::Failed;
             it->second.json = json;
-            if (json) QueueLocked(*json);
+            if (json) {
+                QueueLocked(*json);
+                if (gParsedHook.load()) afterParse_.push_back(json);
+            }
         }
         parsed_.notify_all();
-        if (!queue_.empty()) wake_.notify_all();
+        if (!queue_.empty() || !afterParse_.empty()) wake_.notify_all();
     }
 }
 

@@ -34,10 +34,16 @@ class JsonPrefetch {
     // The file under this key (its normal path) if a worker parsed it or is parsing it (then
     // waits); null when the caller should parse it itself.
     std::shared_ptr<const Json> Take(const std::string& key);
+    // Whether a worker has the file queued, under way or parsed, for Take.
+    bool Has(const std::string& key);
     // Waits until every queued file is parsed (tests).
     void WaitIdle();
     // Waits for the work under way and forgets every file.
     void Reset();
+    // Runs on a worker with each file it parsed, once no file waits to be parsed: more of what
+    // the files name (their sprites) can be made ahead there. It must be safe beside the loader.
+    using ParsedHook = void (*)(const Json& file);
+    static void SetParsedHook(ParsedHook hook);
 
   private:
     enum class Stage { Queued, Parsing, Parsed, Failed };
@@ -52,6 +58,7 @@ class JsonPrefetch {
     std::mutex mutex_;
     std::condition_variable wake_, parsed_;
     std::deque<std::string> queue_;
+    std::deque<std::shared_ptr<const Json>> afterParse_;  // parsed files the hook has yet to see
     std::unordered_map<std::string, Slot> slots_;
     std::unordered_set<std::string> seen_;  // queued once each, taken or not
     std::filesystem::path templatesDir_;

@@ -34,6 +34,9 @@ struct State {
     // Templates being built, innermost last: a template may refer to itself or to one that
     // refers back to it; such a reference gets the root under construction.
     std::vector<std::pair<std::string, LoadContext*>> building;
+    // Templates being copied into a tree, innermost last: a copy inside its own template would
+    // never end.
+    std::vector<std::string> copying;
     JsonPrefetch prefetch;
 
     const Template* Find(std::string_view path) const {
@@ -96,6 +99,15 @@ GameObject* BuildCopy(const fs::path& file, Scene& scene, Transform* parent, std
     return tree.root;
 }
 
+// Marks a template as being copied while its copy is built.
+class CopyingGuard {
+  public:
+    explicit CopyingGuard(std::string_view path) { S().copying.emplace_back(path); }
+    ~CopyingGuard() { S().copying.pop_back(); }
+    CopyingGuard(const CopyingGuard&) = delete;
+    CopyingGuard& operator=(const CopyingGuard&) = delete;
+};
+
 GameObject* InstantiateAt(const GameObject* original, const Vec3* position, float rotation,
                           Transform* parent) {
     if (!original) throw AssetError("", "", "Instantiate of a null template");
@@ -111,17 +123,27 @@ GameObject* InstantiateAt(const GameObject* original, const Vec3* position, floa
 
 }  // namespace
 
+// A copy is built straight from the file: the template itself (the hidden original) is only
+// built when something asks for it, so a screen copied into a scene is built once, not twice.
 BuiltTree BuildTemplateCopy(std::string_view path, Scene& scene, Transform* parent,
                             LoadContext& ctx) {
     if (std::string problem = Resources::PathProblem(path); !problem.empty())
         ctx.Fail("template \"" + std::string(path) + "\": " + problem);
-    for (auto& [p, building] : S().building)
-        if (p == path) ctx.Fail("template \"" + std::string(path) + "\" contains a copy of itself");
-    GameObject* original = Resources::TryLoad(path);
-    if (!original)
-        ctx.Fail("no template \"" + std::string(path) + "\" (" +
-                 Resources::TemplateFile(path).string() + ")");
-    return BuildInactive(Resources::TemplateFile(path), scene, parent, original->name, nullptr, 0);
+    State& s = S();
+    auto itself = [&] {
+        ctx.Fail("template \"" + std::string(path) + "\" contains a copy of itself");
+    };
+    for (auto& [p, building] : s.building)
+        if (p == path) itself();
+    for (const std::string& p : s.copying)
+        if (p == path) itself();
+    fs::path file = Resources::TemplateFile(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        ctx.Fail("no template \"" + std::string(path) + "\" (" + file.string() + ")");
+    CopyingGuard copying(path);
+    // The root's name is the template's: the file's own, else the file name.
+    return BuildInactive(file, scene, parent, Stem(path), nullptr, 0);
 }
 
 fs::path Resources::Root() {
@@ -259,13 +281,32 @@ GameObject* Resources::Instantiate(const GameObject* original, Vec3 position, fl
     return InstantiateAt(original, &position, rotation, parent);
 }
 
+namespace {
+// A copy by path is built from the file alone, like a node that starts from a template: the
+// template itself is only built when asked for.
+GameObject* InstantiatePath(std::string_view path, const Vec3* position, float rotation,
+                            Transform* parent) {
+    CheckPath(path);
+    fs::path file = Resources::TemplateFile(path);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec))
+        throw AssetError(file.string(), "", "no such template \"" + std::string(path) + "\"");
+    Scene* scene = parent ? &parent->gameObject().scene() : S().scene;
+    if (!scene)
+        throw AssetError(std::string(path), "",
+                         "no scene to instantiate into (Resources::SetScene)");
+    CopyingGuard copying(path);
+    return BuildCopy(file, *scene, parent, Stem(path), position, rotation);
+}
+}  // namespace
+
 GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
-    return InstantiateAt(Load(path), nullptr, 0, parent);
+    return InstantiatePath(path, nullptr, 0, parent);
 }
 
 GameObject* Resources::Instantiate(std::string_view path, Vec3 position, float rotation,
                                    Transform* parent) {
-    return InstantiateAt(Load(path), &position, rotation, parent);
+    return InstantiatePath(path, &position, rotation, parent);
 }
 
 std::vector<GameObject*> Resources::LoadScene(std::string_view name, Scene& scene) {
@@ -325,6 +366,17 @@ std::vector<std::string> Resources::SceneTemplates(std::string_view name) {
     fs::path file = SceneFile(name);
     if (fs::is_regular_file(file, ec)) CollectTemplates(*ReadJson(file), out);
     return out;
+}
+
+void Resources::Prepare(std::string_view path) {
+    CheckPath(path);
+    // Only the file: the scene builds what it copies, and a field builds the template it names
+    // as the scene binds it (or, for a TemplateRef, when first used). A file a worker has in
+    // hand is taken then; waiting for it here would only hold up the frames.
+    fs::path file = TemplateFile(path);
+    if (S().prefetch.Has(file.lexically_normal().string())) return;
+    std::error_code ec;
+    if (fs::is_regular_file(file, ec)) ReadJson(file);
 }
 
 bool Resources::IsTemplate(const GameObject& object) {

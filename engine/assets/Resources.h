@@ -61,8 +61,10 @@ class Resources {
     static std::vector<GameObject*> LoadScene(std::string_view name);
     // The templates a scene file names ("template": path, as a node's start or a field's
     // reference), each once, in file order; none when there is no such scene file. A background
-    // load builds them ahead of the scene.
+    // load prepares them ahead of the scene.
     static std::vector<std::string> SceneTemplates(std::string_view name);
+    // Gets one of them ready: its file read and parsed (or left to the worker parsing it).
+    static void Prepare(std::string_view path);
 
     // True for a template object or anything inside one.
     static bool IsTemplate(const GameObject& object);

@@ -48,7 +48,10 @@ Transform* Transform::Find(std::string_view path) const {
         if (head.empty()) continue;
         const Transform* next = nullptr;
         for (Transform* c : at->children_) {
-            if (c->gameObject().name == head) {
+            // Siblings often differ only in a last digit ("Page0", "Page1"): checked before the
+            // whole name, which a scene's references ask for thousands of times while it loads.
+            const std::string& name = c->gameObject().name;
+            if (name.size() == head.size() && name.back() == head.back() && name == head) {
                 next = c;
                 break;
             }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 
@@ -32,6 +34,31 @@ Library& Lib() {
     return lib;
 }
 
+using Palette = std::map<std::string, Color, std::less<>>;
+
+// Sprites parsed ahead on the template loader's worker threads (Prefetch), waiting for their
+// first Find. The workers see only this, under its lock: the library itself stays the main
+// thread's.
+struct Ahead {
+    std::mutex mutex;
+    uint64_t generation = 0;  // bumped by Clear: work begun before it is dropped
+    std::string root;
+    bool paletteReady = false;
+    Palette palette;                             // the library's, once loaded
+    std::set<std::string, std::less<>> claimed;  // parsed or being parsed, once each
+    std::map<std::string, std::unique_ptr<VectorSprite>, std::less<>> ready;
+};
+
+Ahead& Pending() {
+    static Ahead* ahead = new Ahead;  // workers may still run at exit
+    return *ahead;
+}
+
+bool IsSpriteName(std::string_view n) {
+    return !n.empty() && n.find("..") == std::string_view::npos && n.front() != '/' &&
+           n.find('\\') == std::string_view::npos;
+}
+
 bool ReadFile(const std::string& path, std::string& out) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
@@ -59,11 +86,17 @@ void LoadPalette() {
         else
             lib.paletteError = path + ": /" + name + ": not a \"#RRGGBB\" colour";
     }
+    Ahead& ahead = Pending();
+    std::lock_guard lock(ahead.mutex);
+    ahead.root = lib.root;
+    ahead.palette = lib.palette;
+    ahead.paletteReady = true;
 }
 
 struct Reader {
     std::string_view name;
     std::string path;
+    const Palette* palette = nullptr;  // a worker's copy; null: the library's
     [[noreturn]] void Fail(const std::string& what) const {
         throw std::runtime_error("sprite " + std::string(name) + ": " +
                                  (path.empty() ? "/" : path) + ": " + what);
@@ -104,13 +137,21 @@ struct Reader {
         if (it == j.end() || !it->is_string()) Fail("missing \"color\"");
         std::string text = it->get<std::string>();
         Color c;
-        if (!(text.starts_with('#') ? Color::FromHex(text, c)
-                                    : SpriteLibrary::PaletteColor(text, c)))
+        if (!(text.starts_with('#') ? Color::FromHex(text, c) : NamedColor(text, c)))
             Fail("unknown colour \"" + text + "\"");
         c.a *= Number(j, "alpha", 1);
         return c;
     }
+    bool NamedColor(const std::string& text, Color& c) const {
+        if (!palette) return SpriteLibrary::PaletteColor(text, c);
+        auto it = palette->find(text);
+        if (it == palette->end()) return false;
+        c = it->second;
+        return true;
+    }
 };
+
+std::unique_ptr<VectorSprite> ParseWith(Reader rd, std::string_view text);
 
 void AddToRuns(VectorSprite& s, int firstVertex, int firstIndex, bool translucent) {
     int vertices = int(s.positions.size()) - firstVertex,
@@ -129,7 +170,12 @@ void AddToRuns(VectorSprite& s, int firstVertex, int firstIndex, bool translucen
 }  // namespace
 
 std::unique_ptr<VectorSprite> SpriteLibrary::Parse(std::string_view name, std::string_view text) {
-    Reader rd{name, ""};
+    return ParseWith(Reader{name, ""}, text);
+}
+
+namespace {
+std::unique_ptr<VectorSprite> ParseWith(Reader rd, std::string_view text) {
+    std::string_view name = rd.name;
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) rd.Fail("not valid JSON");
     if (!j.is_object()) rd.Fail("not a JSON object");
@@ -216,6 +262,52 @@ std::unique_ptr<VectorSprite> SpriteLibrary::Parse(std::string_view name, std::s
     return sprite;
 }
 
+void CollectSpriteNames(const Json& node, std::vector<std::string>& out) {
+    if (node.is_object()) {
+        for (const auto& [key, v] : node.items()) {
+            if (key == "sprite" && v.is_string())
+                out.push_back(v.get<std::string>());
+            else
+                CollectSpriteNames(v, out);
+        }
+    } else if (node.is_array()) {
+        for (const Json& v : node)
+            CollectSpriteNames(v, out);
+    }
+}
+}  // namespace
+
+void SpriteLibrary::Prefetch(const Json& file) {
+    std::vector<std::string> names;
+    CollectSpriteNames(file, names);
+    if (names.empty()) return;
+    Ahead& ahead = Pending();
+    std::unique_lock lock(ahead.mutex);
+    // Colours by name need the palette, which the main thread loads with its first sprite.
+    if (!ahead.paletteReady) return;
+    uint64_t generation = ahead.generation;
+    std::string root = ahead.root;
+    Palette palette = ahead.palette;
+    std::erase_if(names, [&](const std::string& n) {
+        return !IsSpriteName(n) || !ahead.claimed.insert(n).second;
+    });
+    lock.unlock();
+    for (const std::string& n : names) {
+        std::string text;
+        std::unique_ptr<VectorSprite> sprite;
+        // A failure is left for Find to meet and report.
+        if (!ReadFile(root + "/" + n + ".json", text)) continue;
+        try {
+            sprite = ParseWith(Reader{n, "", &palette}, text);
+        } catch (const std::exception&) {
+            continue;
+        }
+        lock.lock();
+        if (ahead.generation == generation) ahead.ready.emplace(n, std::move(sprite));
+        lock.unlock();
+    }
+}
+
 void SpriteLibrary::SetRoot(std::string folder) {
     Clear();
     Lib().root = std::move(folder);
@@ -231,6 +323,13 @@ void SpriteLibrary::Clear() {
     lib.palette.clear();
     lib.paletteLoaded = false;
     lib.paletteError.clear();
+    Ahead& ahead = Pending();
+    std::lock_guard lock(ahead.mutex);
+    ++ahead.generation;
+    ahead.paletteReady = false;
+    ahead.palette.clear();
+    ahead.claimed.clear();
+    ahead.ready.clear();
 }
 
 bool SpriteLibrary::PaletteColor(std::string_view name, Color& out) {
@@ -242,15 +341,34 @@ bool SpriteLibrary::PaletteColor(std::string_view name, Color& out) {
     return true;
 }
 
+namespace {
+// A sprite a worker parsed, or null; one it has not started on is no longer its to parse.
+std::unique_ptr<VectorSprite> TakePrefetched(const std::string& name) {
+    Ahead& ahead = Pending();
+    std::lock_guard lock(ahead.mutex);
+    ahead.claimed.insert(name);
+    auto it = ahead.ready.find(name);
+    if (it == ahead.ready.end()) return nullptr;
+    std::unique_ptr<VectorSprite> sprite = std::move(it->second);
+    ahead.ready.erase(it);
+    return sprite;
+}
+}  // namespace
+
 const VectorSprite* SpriteLibrary::Find(std::string_view name, std::string& error) {
     Library& lib = Lib();
     if (auto it = lib.sprites.find(name); it != lib.sprites.end()) return it->second.get();
     // Names are folder/name below the root: nothing may climb out of it.
     std::string n(name);
-    if (n.empty() || n.find("..") != std::string::npos || n.front() == '/' ||
-        n.find('\\') != std::string::npos) {
+    if (!IsSpriteName(n)) {
         error = "sprite \"" + n + "\": not a sprite name";
         return nullptr;
+    }
+    LoadPalette();  // and with it, the workers may start
+    if (std::unique_ptr<VectorSprite> ahead = TakePrefetched(n)) {
+        const VectorSprite* raw = ahead.get();
+        lib.sprites.emplace(n, std::move(ahead));
+        return raw;
     }
     std::string text, path = lib.root + "/" + n + ".json";
     if (!ReadFile(path, text)) {

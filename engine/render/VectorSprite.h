@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/object/Math.h"
 
 namespace eng {
@@ -80,6 +82,11 @@ class SpriteLibrary {
 
     // Builds a sprite from its JSON text; throws std::runtime_error naming the JSON path.
     static std::unique_ptr<VectorSprite> Parse(std::string_view name, std::string_view json);
+    // Parses ahead the sprites a template file names ("sprite": name), on the calling thread
+    // (the template loader's workers), for Find to take. Safe beside the main thread; does
+    // nothing until the main thread has loaded the palette. A sprite that fails is left for
+    // Find to report.
+    static void Prefetch(const nlohmann::json& file);
 };
 
 }  // namespace eng

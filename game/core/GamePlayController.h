@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/TemplateRef.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Math.h"
@@ -111,7 +112,7 @@ class GamePlayController : public eng::Component {
     std::vector<eng::Ref<BulletController>> BulletGunMap;
     int CountBulletMap = -1;
     int TotalBullet = 0;
-    std::vector<eng::Ref<eng::GameObject>> ListMap;
+    std::vector<eng::TemplateRef> ListMap;  // built when a level first needs its map
     int BulletMission = 0, HeadShootMission = 0, KillEnemyMission = 0, KillBossMission = 0,
         LevelMission = 0, GroundMission = 0, PlayGameMission = 0;
     bool ShowUiGunOnStart = false;

@@ -193,6 +193,8 @@ INSTANTIATE_TEST_SUITE_P(
                               "/components/0/fields/target", "above the top"},
                       BadCase{"a reference to a missing template", "MissingTemplateRef",
                               "/components/0/fields/bullet/template", "no template \"Test/Nope\""},
+                      BadCase{"a missing template built on first use", "MissingLaterTemplate",
+                              "/components/0/fields/later/1/template", "no template \"Test/Nope\""},
                       BadCase{"a template reference leaving the assets", "EscapingTemplateRef",
                               "/components/0/fields/bullet/template", "leaves the assets folder"},
                       BadCase{"an unknown enumeration name", "BadEnumName",

@@ -8,6 +8,7 @@
 
 #include "engine/assets/FieldBinding.h"
 #include "engine/assets/Resources.h"
+#include "engine/assets/TemplateRef.h"
 #include "engine/object/Scene.h"
 
 namespace assettest {
@@ -58,6 +59,7 @@ struct Probe : Component {
     Ref<GameObject> bullet;
     Ref<Probe> bulletProbe;
     std::vector<Leg> legs;
+    std::vector<TemplateRef> later;
 
     // What Awake saw: references must already be bound when a copy wakes.
     static inline int awakes = 0;
@@ -101,7 +103,8 @@ inline void RegisterTestComponents() {
         .Field("palette", &Probe::palette)
         .Field("bullet", &Probe::bullet)
         .Field("bulletProbe", &Probe::bulletProbe)
-        .Field("legs", &Probe::legs);
+        .Field("legs", &Probe::legs)
+        .Field("later", &Probe::later);
     // Written the way a hand-made engine reader might be: careless about a missing key.
     ComponentRegistry::Instance().Register(
         "Strict", [](const Json& desc, GameObject& object, LoadContext&) -> Component* {

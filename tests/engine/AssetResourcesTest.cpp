@@ -169,6 +169,33 @@ TEST_F(AssetResources, ANodeMayStartFromATemplateCopy) {
     EXPECT_TRUE(outer->sawTarget);
 }
 
+TEST_F(AssetResources, ATemplateRefIsBuiltOnFirstUse) {
+    Probe* holder = Resources::LoadScene("Later", scene).at(0)->GetComponent<Probe>();
+    ASSERT_EQ(holder->later.size(), 2u);
+    EXPECT_EQ(holder->later[0].path(), "Test/Ground");
+    EXPECT_EQ(holder->later[1].get(), nullptr);
+    GameObject* ground = holder->later[0].get();
+    ASSERT_NE(ground, nullptr);
+    EXPECT_EQ(ground, Resources::Load("Test/Ground"));
+    EXPECT_EQ(holder->later[0].get(), ground);
+    EXPECT_TRUE(Resources::IsTemplate(*ground));
+    // An object given directly is simply held.
+    TemplateRef given(ground);
+    EXPECT_EQ(given.get(), ground);
+}
+
+TEST_F(AssetResources, ASceneCopyingATemplateThatContainsItselfFails) {
+    try {
+        Resources::LoadScene("CopiesItself", scene);
+        FAIL() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_TRUE(e.file().ends_with("templates/Bad/ContainsItself.json")) << e.what();
+        EXPECT_EQ(e.jsonPath(), "/children/1/template");
+        EXPECT_NE(std::string(e.what()).find("contains a copy of itself"), std::string::npos);
+    }
+    EXPECT_EQ(scene.objectCount(), 0u);
+}
+
 TEST_F(AssetResources, ABrokenSceneLeavesTheSceneAsItWas) {
     scene.CreateObject("Existing");
     try {
