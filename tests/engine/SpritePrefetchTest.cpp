@@ -4,7 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -17,7 +20,9 @@ namespace fs = std::filesystem;
 namespace {
 
 struct SpritePrefetch : ::testing::Test {
-    fs::path root = fs::path(::testing::TempDir()) / "skyshot-sprite-prefetch";
+    // One folder per process: ctest runs these cases side by side (and other checkouts may too).
+    fs::path root =
+        fs::path(::testing::TempDir()) / ("skyshot-sprite-prefetch-" + std::to_string(getpid()));
 
     void SetUp() override {
         fs::remove_all(root);
