@@ -52,10 +52,15 @@ class Scene {
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
 
-    // Called with the object at the top of a subtree that is about to come active, before any of
-    // its components hear of it (the UI lays hidden elements out then, not every frame).
-    using ActivationHook = void (*)(GameObject&);
-    static void SetActivationHook(ActivationHook hook) { activationHook_ = hook; }
+    // The UI lays hidden elements out when they come active, not every frame. `activated` is
+    // called with the object at the top of a subtree about to come active, before any of its
+    // components hear of it; `hiddenRead` before the engine reads the place of a hidden element
+    // (a change of parent that keeps it).
+    using LayoutHook = void (*)(GameObject&);
+    static void SetLayoutHooks(LayoutHook activated, LayoutHook hiddenRead) {
+        activationHook_ = activated;
+        hiddenReadHook_ = hiddenRead;
+    }
 
     // Every component of every object, in creation order (destroyed ones are null until flushed).
     const std::vector<Component*>& allComponents() const { return components_; }
@@ -89,7 +94,8 @@ class Scene {
     template <class Call>
     void ForEachLive(uint64_t limit, Call call);
 
-    static inline ActivationHook activationHook_ = nullptr;
+    static inline LayoutHook activationHook_ = nullptr;
+    static inline LayoutHook hiddenReadHook_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;

@@ -95,7 +95,11 @@ void LayoutActivated(GameObject& o) {
     SyncTree(t, parentRect ? UiLayout::LocalRect(*parentRect) : kNoRect, false);
 }
 
-const bool kActivationHooked = (Scene::SetActivationHook(&LayoutActivated), true);
+void LayoutHidden(GameObject& o) {
+    UiLayout::LayoutCanvasOf(o.transform());
+}
+
+const bool kLayoutHooked = (Scene::SetLayoutHooks(&LayoutActivated, &LayoutHidden), true);
 
 }  // namespace
 

@@ -220,3 +220,107 @@ TEST(UiLayoutTest, TheLaterOfLocalAndAnchoredPositionWins) {
 }
 
 }  // namespace
+
+// Hidden UI is laid out as it comes active instead of every frame: whatever changed while it was
+// hidden, it must come back where a layout every frame would have put it, and its components must
+// see that place already when they hear they are active.
+struct Seen : Component {
+    Vec3 localAtEnable, worldAtEnable;
+    void OnEnable() override {
+        localAtEnable = transform().localPosition();
+        worldAtEnable = transform().position();
+    }
+};
+
+struct HiddenUi {
+    UiScene ui;
+    RectTransform *screen, *panel, *panel2, *item, *other;
+    Seen* seen;
+    HiddenUi() {
+        Canvas* canvas = ui.AddCanvas("Canvas");
+        screen = ui.AddRect("Screen", canvas->gameObject(), {0, 0}, {800, 1200});
+        panel = ui.AddRect("Panel", screen->gameObject(), {10, -20}, {200, 100});
+        panel->anchorMin = panel->anchorMax = {1, 1};
+        panel2 = ui.AddRect("Panel2", screen->gameObject(), {-30, 40}, {300, 50});
+        panel2->anchorMin = panel2->anchorMax = {0, 0};
+        item = ui.AddRect("Item", panel->gameObject(), {5, 5}, {20, 20});
+        item->anchorMin = item->anchorMax = {0, 0};
+        other = ui.AddRect("Other", canvas->gameObject(), {-100, 0}, {300, 300});
+        seen = item->gameObject().AddComponent<Seen>();
+        ui.Frame();
+    }
+};
+
+TEST(UiLayoutTest, HiddenUiComesBackWhereAnEveryFrameLayoutPutsIt) {
+    struct Case {
+        const char* what;
+        void (*change)(HiddenUi&);
+        bool hideItemOnly = false;  // the item hidden under its shown panel
+    } cases[] = {
+        {"anchored position written",
+         [](HiddenUi& h) {
+             h.item->anchoredPosition = {30, 40};
+         }},
+        {"moved by its local position (a tween)",
+         [](HiddenUi& h) {
+             h.item->SetLocalPosition({7, 8, 0});
+         }},
+        {"parent resized",
+         [](HiddenUi& h) {
+             h.panel->sizeDelta = {400, 300};
+         }},
+        {"parent moved",
+         [](HiddenUi& h) {
+             h.panel->anchoredPosition = {-50, -60};
+         }},
+        {"parent stretched",
+         [](HiddenUi& h) {
+             h.panel->anchorMin = {0, 0};
+         }},
+        {"re-parented while hidden", [](HiddenUi& h) { h.item->SetParent(h.panel2, false); }},
+        {"screen size changed",
+         [](HiddenUi&) {
+             Screen::width = 1440;
+             Screen::height = 2340;
+         }},
+        {"shown panel resized",
+         [](HiddenUi& h) {
+             h.panel->sizeDelta = {50, 30};
+         },
+         true},
+        {"parent resized, then moved into a shown parent keeping its place",
+         [](HiddenUi& h) {
+             h.panel->sizeDelta = {400, 300};
+             h.ui.Frame();
+             h.item->SetParent(h.other);
+         }},
+    };
+    for (const Case& c : cases) {
+        struct Result {
+            Vec3 panel, item, atEnable, worldAtEnable;
+            Vec2 itemAnchored;
+        } hidden, shown;
+        for (bool hide : {true, false}) {
+            HiddenUi h;
+            GameObject& hideMe = c.hideItemOnly ? h.item->gameObject() : h.screen->gameObject();
+            if (hide) hideMe.SetActive(false);
+            h.ui.Frame();
+            c.change(h);
+            h.ui.Frame();
+            Vec3 atEnable = h.item->localPosition(), worldAtEnable = h.item->position();
+            if (hide) {
+                hideMe.SetActive(true);  // no-op when the change brought it back already
+                atEnable = h.seen->localAtEnable;
+                worldAtEnable = h.seen->worldAtEnable;
+            }
+            h.ui.Frame();
+            (hide ? hidden : shown) = {h.panel->localPosition(), h.item->localPosition(), atEnable,
+                                       worldAtEnable, h.item->anchoredPosition};
+        }
+        ExpectNear(hidden.panel.xy(), shown.panel.xy(), c.what);
+        ExpectNear(hidden.item.xy(), shown.item.xy(), c.what);
+        ExpectNear(hidden.itemAnchored, shown.itemAnchored, c.what);
+        ExpectNear(hidden.atEnable.xy(), shown.item.xy(), c.what);
+        ExpectNear(hidden.worldAtEnable.xy(), shown.worldAtEnable.xy(), c.what);
+    }
+}
