@@ -54,8 +54,8 @@ class Scene {
 
     // The UI lays hidden elements out when they come active, not every frame. `activated` is
     // called with the object at the top of a subtree about to come active, before any of its
-    // components hear of it; `hiddenRead` before the engine reads the place of a hidden element
-    // (a change of parent that keeps it).
+    // components hear of it; `hiddenRead` before the engine reads the place of a UI element that
+    // may be hidden (a change of parent that keeps it).
     using LayoutHook = void (*)(GameObject&);
     static void SetLayoutHooks(LayoutHook activated, LayoutHook hiddenRead) {
         activationHook_ = activated;

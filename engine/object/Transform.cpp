@@ -10,8 +10,7 @@ namespace eng {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
-    if (worldPositionStays && rect_ && !owner_->activeInHierarchy() && Scene::hiddenReadHook_)
-        Scene::hiddenReadHook_(*owner_);
+    if (worldPositionStays && rect_ && Scene::hiddenReadHook_) Scene::hiddenReadHook_(*owner_);
     Vec3 worldPos = position();
     float worldRot = rotation();
     Vec3 worldScale = lossyScale();

@@ -13,7 +13,7 @@ namespace eng {
 namespace tween {
 struct TweenSlot;
 struct SequenceItem;
-}
+}  // namespace tween
 
 // Runs every tween, sequence and delayed call of the application. Tweens live in a pool of slots
 // that are reused once a tween has ended, so a frame of running tweens allocates nothing. Game

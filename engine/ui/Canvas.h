@@ -26,6 +26,14 @@ class Canvas : public Component {
     bool IsShown() const;
     // Screen pixels per canvas unit, from the root canvas's scaler and the screen size.
     float scaleFactor() const;
+
+    // What it holds is laid out only while it is enabled: it catches up when enabled again.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool putAway_ = false;  // disabled since it was last laid out
 };
 
 template <>

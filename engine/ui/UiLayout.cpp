@@ -53,8 +53,15 @@ void SyncPosition(RectTransform& rt, const UiRect& parentRect) {
     rt.layoutParent = rt.parent();
 }
 
-// Hidden elements are left as they are: they are brought up to date when they come active
-// (LayoutActivated), before their components hear of it, so that nobody sees the difference.
+// Shown: active, and not on a disabled canvas (a screen that is put away).
+bool Shows(const GameObject& o) {
+    if (!o.activeSelf()) return false;
+    const Canvas* c = o.GetComponent<Canvas>();
+    return !c || c->enabled();
+}
+
+// Hidden elements are left as they are: they are brought up to date when they come active or
+// their canvas is enabled (UiLayout::LayoutShowing), before their components hear of it.
 void SyncTree(Transform& t, const UiRect& parentRect, bool hiddenToo) {
     const UiRect* childRect = &kNoRect;
     UiRect rect;
@@ -66,7 +73,7 @@ void SyncTree(Transform& t, const UiRect& parentRect, bool hiddenToo) {
     }
     for (size_t i = 0; i < t.childCount(); ++i) {
         Transform& child = *t.GetChild(i);
-        if (hiddenToo || child.gameObject().activeSelf()) SyncTree(child, *childRect, hiddenToo);
+        if (hiddenToo || Shows(child.gameObject())) SyncTree(child, *childRect, hiddenToo);
     }
 }
 
@@ -82,24 +89,18 @@ void LayoutRootsBelow(Transform& t) {
         if (t.GetChild(i)->gameObject().activeSelf()) LayoutRootsBelow(*t.GetChild(i));
 }
 
-// An object about to come active: its part of the UI is laid out as every frame lays out what
-// is shown (the rest of its canvas was laid out at the frame's start).
-void LayoutActivated(GameObject& o) {
-    Transform& t = o.transform();
-    Transform* parent = t.parent();
-    if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) {
-        LayoutRootsBelow(t);
-        return;
-    }
-    const RectTransform* parentRect = AsRect(parent);
-    SyncTree(t, parentRect ? UiLayout::LocalRect(*parentRect) : kNoRect, false);
+// Inactive, or on a disabled canvas.
+bool IsHidden(const Transform& element) {
+    for (const Transform* t = &element; t; t = t->parent())
+        if (!Shows(t->gameObject())) return true;
+    return false;
 }
 
 void LayoutHidden(GameObject& o) {
-    UiLayout::LayoutCanvasOf(o.transform());
+    if (IsHidden(o.transform())) UiLayout::LayoutCanvasOf(o.transform());
 }
 
-const bool kLayoutHooked = (Scene::SetLayoutHooks(&LayoutActivated, &LayoutHidden), true);
+const bool kLayoutHooked = (Scene::SetLayoutHooks(&UiLayout::LayoutShowing, &LayoutHidden), true);
 
 }  // namespace
 
@@ -142,16 +143,27 @@ void LayoutCanvasTree(Canvas& canvas, bool hiddenToo) {
     UiRect rect = RectOfSize(rt->sizeDelta, rt->pivot);
     for (size_t i = 0; i < rt->childCount(); ++i) {
         Transform& child = *rt->GetChild(i);
-        if (hiddenToo || child.gameObject().activeSelf()) SyncTree(child, rect, hiddenToo);
+        if (hiddenToo || Shows(child.gameObject())) SyncTree(child, rect, hiddenToo);
     }
 }
 }  // namespace
+
+void UiLayout::LayoutShowing(GameObject& o) {
+    Transform& t = o.transform();
+    Transform* parent = t.parent();
+    if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) {
+        LayoutRootsBelow(t);
+        return;
+    }
+    const RectTransform* parentRect = AsRect(parent);
+    SyncTree(t, parentRect ? UiLayout::LocalRect(*parentRect) : kNoRect, false);
+}
 
 void UiLayout::LayoutScene(Scene& scene) {
     // The scene's list of canvases, not a walk of every object: an object's first canvas counts.
     for (Component* c : scene.componentsOf(ComponentKind::Canvas)) {
         auto* canvas = static_cast<Canvas*>(c);
-        if (c->gameObject().activeInHierarchy() &&
+        if (c->gameObject().activeInHierarchy() && canvas->enabled() &&
             c->gameObject().GetComponent<Canvas>() == canvas && canvas->isRootCanvas())
             LayoutCanvasTree(*canvas, false);
     }
@@ -163,7 +175,7 @@ void UiLayout::LayoutCanvasOf(const Transform& element) {
     while (Canvas* up = c->parentCanvas())
         c = up;
     // A hidden element asked for is brought up to date with everything else hidden there.
-    LayoutCanvasTree(*c, !element.gameObject().activeInHierarchy());
+    LayoutCanvasTree(*c, IsHidden(element));
 }
 
 Affine2 UiLayout::LocalToScreen(const Transform& t) {

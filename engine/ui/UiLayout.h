@@ -5,6 +5,7 @@
 namespace eng {
 
 class Canvas;
+class GameObject;
 class Scene;
 
 // Rectangles and transforms of UI elements.
@@ -31,7 +32,10 @@ struct UiLayout {
     // date: localPosition from anchoredPosition, or the reverse for elements whose localPosition
     // was written since the last layout. A hidden element is laid out as it comes active.
     static void LayoutCanvas(Canvas& rootCanvas);
-    // Every active root canvas of the scene.
+    // An element about to show (it comes active, or its canvas is enabled): its part of the UI is
+    // laid out as every frame lays out what is shown.
+    static void LayoutShowing(GameObject& element);
+    // Every shown root canvas of the scene.
     static void LayoutScene(Scene& scene);
     // The root canvas above (or at) an element, so that what was written this frame counts;
     // the hidden elements too when the element is hidden.

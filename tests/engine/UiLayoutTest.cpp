@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "tests/engine/UiTestScene.h"
 
@@ -221,9 +222,9 @@ TEST(UiLayoutTest, TheLaterOfLocalAndAnchoredPositionWins) {
 
 }  // namespace
 
-// Hidden UI is laid out as it comes active instead of every frame: whatever changed while it was
-// hidden, it must come back where a layout every frame would have put it, and its components must
-// see that place already when they hear they are active.
+// Hidden UI (inactive, or on a disabled canvas: a screen put away) is laid out as it shows again
+// instead of every frame: whatever changed while it was hidden, it must come back where a layout
+// every frame would have put it, and its components must see that place as soon as it shows.
 struct Seen : Component {
     Vec3 localAtEnable, worldAtEnable;
     void OnEnable() override {
@@ -247,6 +248,8 @@ struct HiddenUi {
         item->anchorMin = item->anchorMax = {0, 0};
         other = ui.AddRect("Other", canvas->gameObject(), {-100, 0}, {300, 300});
         seen = item->gameObject().AddComponent<Seen>();
+        screen->gameObject().AddComponent<Canvas>();
+        item->gameObject().AddComponent<Canvas>();
         ui.Frame();
     }
 };
@@ -295,32 +298,43 @@ TEST(UiLayoutTest, HiddenUiComesBackWhereAnEveryFrameLayoutPutsIt) {
              h.item->SetParent(h.other);
          }},
     };
+    enum class Hide { None, Inactive, CanvasOff };
+    struct Result {
+        Vec3 panel, item, atShow, worldAtShow;
+        Vec2 itemAnchored;
+    };
     for (const Case& c : cases) {
-        struct Result {
-            Vec3 panel, item, atEnable, worldAtEnable;
-            Vec2 itemAnchored;
-        } hidden, shown;
-        for (bool hide : {true, false}) {
+        auto run = [&](Hide hide) {
             HiddenUi h;
             GameObject& hideMe = c.hideItemOnly ? h.item->gameObject() : h.screen->gameObject();
-            if (hide) hideMe.SetActive(false);
+            auto show = [&](bool on) {
+                if (hide == Hide::Inactive) hideMe.SetActive(on);
+                if (hide == Hide::CanvasOff) hideMe.GetComponent<Canvas>()->SetEnabled(on);
+            };
+            show(false);
             h.ui.Frame();
             c.change(h);
             h.ui.Frame();
-            Vec3 atEnable = h.item->localPosition(), worldAtEnable = h.item->position();
-            if (hide) {
-                hideMe.SetActive(true);  // no-op when the change brought it back already
-                atEnable = h.seen->localAtEnable;
-                worldAtEnable = h.seen->worldAtEnable;
+            show(true);  // nothing when the change brought it back already
+            Vec3 atShow = h.item->localPosition(), worldAtShow = h.item->position();
+            if (hide == Hide::Inactive) {
+                atShow = h.seen->localAtEnable;
+                worldAtShow = h.seen->worldAtEnable;
             }
             h.ui.Frame();
-            (hide ? hidden : shown) = {h.panel->localPosition(), h.item->localPosition(), atEnable,
-                                       worldAtEnable, h.item->anchoredPosition};
+            return Result{h.panel->localPosition(), h.item->localPosition(), atShow, worldAtShow,
+                          h.item->anchoredPosition};
+        };
+        Result shown = run(Hide::None);
+        for (Hide hide : {Hide::Inactive, Hide::CanvasOff}) {
+            Result hidden = run(hide);
+            std::string what =
+                std::string(c.what) + (hide == Hide::Inactive ? ", inactive" : ", canvas disabled");
+            ExpectNear(hidden.panel.xy(), shown.panel.xy(), what.c_str());
+            ExpectNear(hidden.item.xy(), shown.item.xy(), what.c_str());
+            ExpectNear(hidden.itemAnchored, shown.itemAnchored, what.c_str());
+            ExpectNear(hidden.atShow.xy(), shown.item.xy(), what.c_str());
+            ExpectNear(hidden.worldAtShow.xy(), shown.worldAtShow.xy(), what.c_str());
         }
-        ExpectNear(hidden.panel.xy(), shown.panel.xy(), c.what);
-        ExpectNear(hidden.item.xy(), shown.item.xy(), c.what);
-        ExpectNear(hidden.itemAnchored, shown.itemAnchored, c.what);
-        ExpectNear(hidden.atEnable.xy(), shown.item.xy(), c.what);
-        ExpectNear(hidden.worldAtEnable.xy(), shown.worldAtEnable.xy(), c.what);
     }
 }
