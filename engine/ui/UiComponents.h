@@ -13,10 +13,9 @@ namespace eng {
 //                "Radial360"), origin (int), amount (0..1), clockwise (bool) },
 //                preserveAspect (bool), nativeSize (true: the rect takes the sprite's size)
 //   Text         text (a literal) or textKey (a key of the text tables, TextTable.h) with
-//                textArgs (strings for its placeholders, "{0}"...), fontSize (int), color,
-//                alignment ("UpperLeft" ... "MiddleCenter" ... "LowerRight"), wrap (bool),
-//                raycastTarget (default false), outlineColor and outlineWidth (reference pixels; 0,
-//                the default, draws no ring round the glyphs)
+//                textArgs (strings for its placeholders, "{0}"...), fontSize (int), color, alignment ("UpperLeft" ... "MiddleCenter" ... "LowerRight"),
+//                wrap (bool), raycastTarget (default false), outlineColor and outlineWidth
+//                (reference pixels; 0, the default, draws no ring round the glyphs)
 //   Button       interactable, normalColor, pressedColor, disabledColor, targetGraphic (a path to
 //                an object with an Image or Text; default: the graphic on the button's object)
 //   PageScroller startingPage (int), pageSpacing, snapDuration, flickSpeed
