@@ -88,12 +88,14 @@ class Driven : public ::testing::Test {
     using Json = nlohmann::ordered_json;
 
     explicit Driven(int width = 1080, int height = 1920) : app(Headless(width, height)) {}
+    // Frames run after the scene loads: past the home screen's 0.5 s fade-in.
+    int homeFrames = 40;
     void SetUp() override {
         game::GlobalObjectBase::ReleaseAll();
         game::ChannelSdkClient::Install(std::make_unique<game::DeskSdkClient>());
         game::RegisterGame(app);
         ASSERT_TRUE(app.LoadScene("game"));
-        app.RunFrames(40);  // the home screen's fade-in
+        app.RunFrames(homeFrames);
         if (pastTutorial) record().GameSetting.TutorialCOmplete = true;
         // A player who has been home before today: no daily reward greets the next home
         // arrival. The daily screens' tests meet the greeting themselves.

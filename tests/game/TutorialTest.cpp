@@ -131,7 +131,22 @@ TEST_P(TutorialWalk, EachPanelAtItsMomentThenNoneOnceComplete) {
     EXPECT_TRUE(Shown().empty());
 }
 
+// A quick player presses play while the home is still fading in: the map's hint is the only
+// one, also after the fade ends (the home's own arrival no longer happens over the map).
+class QuickPlayer : public TutorialWalk {
+  protected:
+    QuickPlayer() { homeFrames = 2; }
+};
+
+TEST_P(QuickPlayer, PlayPressedDuringTheHomeFadeLeavesOnlyTheMapHint) {
+    ASSERT_EQ(Run("click UiHome/ButtonStart"), "ok");
+    ASSERT_TRUE(WaitForPanel("Tutorial2"));
+    app.RunFrames(60);
+    EXPECT_EQ(Shown(), std::set<std::string>{"Tutorial2"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, TutorialWalk,
                          ::testing::Values(std::pair{1080, 1920}, std::pair{1080, 2340}));
+INSTANTIATE_TEST_SUITE_P(Screens, QuickPlayer, ::testing::Values(std::pair{1080, 1920}));
 
 }  // namespace

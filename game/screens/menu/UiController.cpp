@@ -178,7 +178,9 @@ void UiController::StartCurrentLevel() {
 void UiController::Onstart() {
     if (Uibackground) Uibackground->SetEnabled(false);
     if (SoundController* sound = Sound()) sound->LoadAudioSetting();
-    EventUiDailyReward();
+    // A tap on play while the home was still fading in has already left it: the arrival's
+    // tutorial hint or daily reward would open over the map.
+    if (HomeShown()) EventUiDailyReward();
     EventNotiGun();
     EventNotiCationMission();
     EventNotiOutfit();
@@ -190,9 +192,10 @@ void UiController::Onstart() {
         if (*button) (*button)->Clicked = false;
     GamePlayController* play = GamePlayController::Instance;
     if (play && play->TextTabToStart) play->TextTabToStart->OnStart();
-    // The home arrival starts the tutorial's first step (the daily check will own this moment).
-    PlayerDataContain* record = CurrentRecord();
-    if (record && !record->GameSetting.TutorialCOmplete && UiTutorial) UiTutorial->StartTurial(0);
+}
+
+bool UiController::HomeShown() const {
+    return !CanvasUiHome || CanvasUiHome->enabled();
 }
 
 void UiController::CheckChapterStart() {
@@ -262,7 +265,7 @@ void UiController::EffectStartGame() {
     }
     Fade(*ImageFading, 0, 0.5f).SetEase(Ease::Linear).OnComplete([this] {
         if (CanvasFading) CanvasFading->SetEnabled(false);
-        if (ChapterPager) ChapterPager->SetEnabled(true);
+        if (HomeShown() && ChapterPager) ChapterPager->SetEnabled(true);
         Onstart();
     });
 }

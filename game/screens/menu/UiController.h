@@ -133,6 +133,8 @@ class UiController : public eng::Component {
     void EffectTextDaily();
     // The chapter animation of the pager's current page, or null.
     ChapterAnimation* CurrentChapterAnimation() const;
+    // The home layer is up (no screen that closes it, such as the map, has opened).
+    bool HomeShown() const;
 };
 
 }  // namespace game
