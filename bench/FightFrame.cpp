@@ -1,8 +1,9 @@
 // The fight in the real game scene, headless, with a record past the tutorial:
 // - BM_FightFrame: one frame while the hero aims at a landed enemy (update, tweens, physics), and
 //   the same frame drawn by the software renderer at 1080 x 1920; heap allocations per frame.
-// - BM_FightLevel: a whole level played by the driver's `shoot head`, start to home; the game
-//   time it covers over the wall time it takes.
+// - BM_FightLevel: a whole level played by the driver's `shoot head`, start to home (a lost life
+//   revived once, the after-fight screens answered); the game time it covers over the wall time
+//   it takes.
 // - BM_StartUp: a fresh application to its first home frame.
 // - BM_FirstLoadingFrame: a fresh application as the program starts, to its first loading-scene
 //   frame drawn at 1080 x 1920 (what the window shows at once).
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "bench/AllocCounter.h"
 #include "bench/BenchGame.h"
@@ -53,14 +55,29 @@ class Game : public bench::GameApp {
         }
         return done();
     }
-    bool AtHome() {
-        auto* play = game::GamePlayController::Instance;
-        if (!play || play->GameState != game::GameState::Idle) return false;
-        for (eng::Component* c : app.scene().allComponents())
-            if (auto* canvas = dynamic_cast<eng::Canvas*>(c);
-                canvas && canvas->gameObject().name == "UiHome" && canvas->IsShown())
+    bool Shown(std::string_view screen) {
+        for (eng::Component* c : app.scene().componentsOf(eng::ComponentKind::Canvas))
+            if (c->gameObject().name == screen && static_cast<eng::Canvas*>(c)->IsShown())
                 return true;
         return false;
+    }
+    bool AtHome() {
+        auto* play = game::GamePlayController::Instance;
+        return play && play->GameState == game::GameState::Idle && Shown("UiHome");
+    }
+    // Answers a screen that comes up after a fight on the way home: the revival offer declined,
+    // the gun suggestion that follows, the level's unlock reward closed. True while one is up
+    // (its button may still be sliding in: it is pressed again at the next look).
+    bool AfterFight() {
+        if (Shown("UiRevival"))
+            Run("click ButtonNoThanks");
+        else if (Shown("UiNotEnoughtBullet"))
+            Run("click ButtonBack");
+        else if (Shown("UiLevelUnlock"))
+            Run("click ButonClose");
+        else
+            return false;
+        return true;
     }
     // Ends the run as a player does: a finished run rests in EndGame until a home button is
     // pressed, the end screen's once it is up (its ads closed first), else the HUD's. Its fade
@@ -69,6 +86,10 @@ class Game : public bench::GameApp {
     bool GoHome() {
         auto* play = game::GamePlayController::Instance;
         for (int i = 0; i < 20 && !AtHome(); ++i) {
+            if (AfterFight()) {
+                Run("wait 0.5");
+                continue;
+            }
             if (play->GameState == game::GameState::EndGame) {
                 Run("click CloseBigNative");
                 Run("click CloseInter");
@@ -166,6 +187,7 @@ BENCHMARK(BM_FightFrame)
 
 // range(0): the level. One iteration is one run, played as the soak plays it (a head shot
 // whenever the hero may fire, a quarter second between looks), from `start` back to home.
+// boss_killed is the share of runs that brought the boss down.
 void BM_FightLevel(benchmark::State& state) {
     Game g;
     if (!g.Prepare(game::GunType::PH02)) {
@@ -186,13 +208,21 @@ void BM_FightLevel(benchmark::State& state) {
             break;
         }
         auto* play = game::GamePlayController::Instance;
-        while (play->GameState != game::GameState::EndGame && !g.AtHome() &&
-               g.app.frame() - startFrame < 300 * 60) {
+        // The hero's life lost is revived once (the offer comes with the end of the run), and
+        // the run goes on to the boss; a second loss, or the boss down, ends it.
+        bool revived = false;
+        while (g.app.frame() - startFrame < 300 * 60) {
+            if (play->GameState == game::GameState::EndGame) {
+                bool died = play->PlayerController->ĐieState == game::PlayerState::Died;
+                killed = play->Bosslife && !died;
+                if (killed || revived) break;
+                // The offer slides in a moment after the fall.
+                revived = g.RunUntil([&g] { return g.Run("click ButtonRevival") == "ok"; }, 5);
+                if (!revived) break;
+            }
             if (g.Aiming()) g.Run("shoot head");
             g.Run("wait 0.25");
         }
-        killed = play->GameState == game::GameState::EndGame && play->Bosslife &&
-                 play->PlayerController->ĐieState != game::PlayerState::Died;
         g.Run("wait 1");  // the boss's fall and the coins, or the hero's fall
         if (!g.GoHome()) {
             state.SkipWithError("the run did not go home");

@@ -2,7 +2,8 @@
 // while the side lights pulse. range(0) 1 swipes to the next page every half second (the page's
 // curtains close and open, its buttons come in one by one, the equipped gun selects itself);
 // range(1) 1 draws each frame in the software renderer too. Heap allocations per frame are
-// counters: firing alone makes none.
+// counters: firing alone makes none. SKYSHOT_ALLOC_TRACE=1 prints where the measured frames
+// allocate.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "bench/AllocCounter.h"
 #include "bench/BenchGame.h"
+#include "bench/FightAllocTrace.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
@@ -64,18 +66,22 @@ void BM_GunStoreFrame(benchmark::State& state) {
     uint64_t allocations = 0;
     int64_t frames = 0;
     int page = 0;
+    bench::AllocTrace trace;
     for (auto _ : state) {
         uint64_t before = bench::AllocationCount();
+        trace.Arm();
         if (paging && frames % 30 == 0) {
             page = (page + 1) % 4;
             store->Scroller->GoToPage(page, false);
         }
         g.app.RunFrame();
         if (draw) renderer->Render(g.app.scene());
+        trace.Disarm();
         allocations += bench::AllocationCount() - before;
         ++frames;
     }
     state.counters["allocs/frame"] = double(allocations) / double(frames);
+    trace.Report();
 }
 BENCHMARK(BM_GunStoreFrame)
     ->ArgNames({"paging", "draw"})

@@ -1,6 +1,7 @@
 #include "engine/object/Component.h"
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 
 namespace eng {
 
@@ -20,9 +21,11 @@ void Component::SetEnabled(bool enabled) {
     if (!owner_ || !owner_->activeInHierarchy() || destroyed_) return;
     if (enabled && !enableCalled_) {
         enableCalled_ = true;
+        owner_->scene().SetLive(this, true);
         OnEnable();
     } else if (!enabled && enableCalled_) {
         enableCalled_ = false;
+        owner_->scene().SetLive(this, false);
         OnDisable();
     }
 }

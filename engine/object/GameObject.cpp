@@ -18,18 +18,19 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     Transform* p = transform_->parent();
-    RefreshActive(p ? p->gameObject().activeInHierarchy_ : true);
+    RefreshActive(p ? p->gameObject().activeInHierarchy_ : true, true);
 }
 
 void GameObject::OnParentChanged() {
     Transform* p = transform_->parent();
     scene_->OnRootChanged(this, p == nullptr);
-    RefreshActive(p ? p->gameObject().activeInHierarchy_ : true);
+    RefreshActive(p ? p->gameObject().activeInHierarchy_ : true, true);
 }
 
-void GameObject::RefreshActive(bool parentActive) {
+void GameObject::RefreshActive(bool parentActive, bool top) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
+    if (now && top && Scene::activationHook_) Scene::activationHook_(*this);
     activeInHierarchy_ = now;
     if (now)
         ActivateComponents();
@@ -55,6 +56,7 @@ void GameObject::Wake(Component* c) {
     }
     if (activeInHierarchy_ && c->enabled_ && !c->enableCalled_ && !c->destroyed_) {
         c->enableCalled_ = true;
+        scene_->SetLive(c, true);
         c->OnEnable();
     }
 }
@@ -64,6 +66,7 @@ void GameObject::DeactivateComponents() {
         Component* c = components_[i].get();
         if (c->enableCalled_) {
             c->enableCalled_ = false;
+            scene_->SetLive(c, false);
             c->OnDisable();
         }
     }

@@ -27,7 +27,9 @@ class GameObject {
     int layer = 0;
 
     Transform& transform() const { return *transform_; }
-    RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
+    RectTransform* rectTransform() const {
+        return transform_->isRect() ? static_cast<RectTransform*>(transform_.get()) : nullptr;
+    }
     Scene& scene() const { return *scene_; }
 
     bool activeSelf() const { return activeSelf_; }
@@ -46,10 +48,18 @@ class GameObject {
     // Adds an already made component (the asset loader builds them by name).
     Component* AddComponent(std::unique_ptr<Component> component);
 
+    // T when the component is one (or derives from one), else null.
+    template <class T>
+    static T* As(Component* c) {
+        if constexpr (ComponentKindOf<T>::known)
+            return c->HasKind(ComponentKindOf<T>::kind) ? static_cast<T*>(c) : nullptr;
+        else
+            return dynamic_cast<T*>(c);
+    }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+            if (T* t = As<T>(c.get()); t && !c->destroyed_) return t;
         return nullptr;
     }
     template <class T>
@@ -64,7 +74,7 @@ class GameObject {
     void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+            if (T* t = As<T>(c.get()); t && !c->destroyed_) out.push_back(t);
         for (Transform* c : transform_->children())
             c->gameObject().GetComponentsInChildren<T>(out, includeInactive);
     }
@@ -89,7 +99,8 @@ class GameObject {
     friend class Transform;
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged();
-    void RefreshActive(bool parentActive);
+    // `top`: the object whose own change this is (the activation hook hears of it alone).
+    void RefreshActive(bool parentActive, bool top = false);
     void ActivateComponents();
     // Awake once, then OnEnable while active and enabled.
     void Wake(Component* c);

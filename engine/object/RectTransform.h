@@ -7,7 +7,7 @@ namespace eng {
 // reference pixels. The layout itself is computed by the UI module.
 class RectTransform : public Transform {
   public:
-    using Transform::Transform;
+    explicit RectTransform(GameObject* owner) : Transform(owner, true) {}
 
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -27,6 +27,41 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent, bool rectTr
     return o;
 }
 
+void Scene::RegisterComponent(Component* c) {
+    c->serial_ = nextSerial_++;
+    components_.push_back(c);
+    for (size_t k = 0; k < size_t(ComponentKind::Count); ++k)
+        if (c->HasKind(ComponentKind(k))) byKind_[k].push_back(c);
+}
+
+template <class Gone>
+void Scene::ForgetComponents(Gone gone) {
+    std::erase_if(components_, gone);
+    for (auto& list : byKind_)
+        std::erase_if(list, gone);
+    if (std::erase_if(live_, gone) > 0) liveChanged_ = true;
+}
+
+void Scene::SetLive(Component* c, bool live) {
+    auto it = std::lower_bound(live_.begin(), live_.end(), c->serial_,
+                               [](const Component* a, uint64_t s) { return a->serial_ < s; });
+    bool present = it != live_.end() && *it == c;
+    if (live == present) return;
+    if (live) {
+        live_.insert(it, c);
+        if (!c->started_) startsPending_ = true;
+    } else {
+        live_.erase(it);
+    }
+    liveChanged_ = true;
+}
+
+size_t Scene::LiveAfter(uint64_t serial) const {
+    auto it = std::upper_bound(live_.begin(), live_.end(), serial,
+                               [](uint64_t s, const Component* a) { return s < a->serial_; });
+    return size_t(it - live_.begin());
+}
+
 void Scene::Destroy(GameObject* object) {
     if (!object || object->destroyed()) return;
     object->pendingDestroy_ = true;
@@ -74,7 +109,7 @@ void Scene::DestroyNow(std::vector<GameObject*>& subtree) {
         for (auto& c : o->components_)
             c->life_->alive = false;
     }
-    std::erase_if(components_, [](Component* c) { return c && c->destroyed_; });
+    ForgetComponents([](Component* c) { return c && c->destroyed_; });
     for (GameObject* o : subtree) {
         size_t idx = o->sceneIndex_;
         std::unique_ptr<GameObject> dying = std::move(objects_[idx]);
@@ -90,6 +125,7 @@ void Scene::DestroyNow(std::vector<GameObject*>& subtree) {
 void Scene::Retire(Component* c) {
     if (c->enableCalled_) {
         c->enableCalled_ = false;
+        SetLive(c, false);
         c->OnDisable();
     }
     c->destroyed_ = true;
@@ -147,31 +183,54 @@ void Scene::OnRootChanged(GameObject* o, bool isRoot) {
     if (!isRoot && it != roots_.end()) roots_.erase(it);
 }
 
+// Components that go live behind the pass start in the next frame's, as components made during
+// the pass start in it.
 void Scene::RunStarts() {
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->Start();
+    if (!startsPending_) return;
+    startsPending_ = false;
+    for (size_t i = 0; i < live_.size();) {
+        Component* c = live_[i];
+        if (c->started_ || !c->isActiveAndEnabled()) {
+            if (!c->started_) startsPending_ = true;
+            ++i;
+            continue;
         }
+        c->started_ = true;
+        uint64_t serial = c->serial_;
+        liveChanged_ = false;
+        c->Start();
+        i = liveChanged_ ? LiveAfter(serial) : i + 1;
     }
 }
 
+template <class Call>
+void Scene::ForEachLive(uint64_t limit, Call call) {
+    for (size_t i = 0; i < live_.size();) {
+        Component* c = live_[i];
+        if (c->serial_ >= limit) break;
+        if (!c->started_ || !c->isActiveAndEnabled()) {
+            ++i;
+            continue;
+        }
+        uint64_t serial = c->serial_;
+        liveChanged_ = false;
+        call(c);
+        i = liveChanged_ ? LiveAfter(serial) : i + 1;
+    }
+}
+
+// Components made during a pass wait for the next frame.
 void Scene::Update(float dt) {
     RunStarts();
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update(dt);
-    }
+    ForEachLive(nextSerial_, [dt](Component* c) {
+        if (!c->noUpdate_) c->Update(dt);
+    });
 }
 
 void Scene::LateUpdate(float dt) {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n && i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate(dt);
-    }
+    ForEachLive(nextSerial_, [dt](Component* c) {
+        if (!c->noLateUpdate_) c->LateUpdate(dt);
+    });
 }
 
 void Scene::FlushDestroyed() {
@@ -183,7 +242,7 @@ void Scene::FlushDestroyed() {
             if (!c || c->destroyed_) continue;
             Retire(c);
             c->life_->alive = false;
-            std::erase(components_, c);
+            ForgetComponents([c](Component* other) { return other == c; });
             std::erase_if(c->owner_->components_, [c](auto& p) { return p.get() == c; });
         }
         std::vector<Ref<GameObject>> objs;

@@ -52,24 +52,60 @@ class Scene {
     void BroadcastApplicationPause(bool paused);
     void BroadcastApplicationQuit();
 
+    // The UI lays hidden elements out when they come active, not every frame. `activated` is
+    // called with the object at the top of a subtree about to come active, before any of its
+    // components hear of it; `hiddenRead` before the engine reads the place of a UI element that
+    // may be hidden (a change of parent that keeps it).
+    using LayoutHook = void (*)(GameObject&);
+    static void SetLayoutHooks(LayoutHook activated, LayoutHook hiddenRead) {
+        activationHook_ = activated;
+        hiddenReadHook_ = hiddenRead;
+    }
+
     // Every component of every object, in creation order (destroyed ones are null until flushed).
     const std::vector<Component*>& allComponents() const { return components_; }
+    // The components of one kind (see ComponentKind), in creation order, destroyed ones too
+    // until flushed.
+    const std::vector<Component*>& componentsOf(ComponentKind kind) const {
+        return byKind_[size_t(kind)];
+    }
 
   private:
+    friend class Component;
     friend class GameObject;
     friend class Transform;
-    void RegisterComponent(Component* c) { components_.push_back(c); }
+    void RegisterComponent(Component* c);
+    // Drops flushed components from the lists; `gone` says which.
+    template <class Gone>
+    void ForgetComponents(Gone gone);
     void OnRootChanged(GameObject* o, bool isRoot);
     void CollectSubtree(GameObject* o, std::vector<GameObject*>& out);
     void DestroyNow(std::vector<GameObject*>& subtree);
     // OnDisable if enabled, then OnDestroy if it ever woke; marks it destroyed.
     void Retire(Component* c);
     void RunStarts();
+    // Keeps the list of enabled components (OnEnable ran, OnDisable not yet) that the frame's
+    // loops walk instead of every component.
+    void SetLive(Component* c, bool live);
+    // The first live component made after `serial`, or the list's end.
+    size_t LiveAfter(uint64_t serial) const;
+    // Calls `call` on each started, active and enabled component made before `limit`, in
+    // creation order, as the hooks it calls enable and disable others.
+    template <class Call>
+    void ForEachLive(uint64_t limit, Call call);
+
+    static inline LayoutHook activationHook_ = nullptr;
+    static inline LayoutHook hiddenReadHook_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<GameObject*> persistent_;
     std::vector<Component*> components_;
+    std::vector<Component*> byKind_[size_t(ComponentKind::Count)];
+    std::vector<Component*> live_;  // by serial, which is creation order
+    uint64_t nextSerial_ = 0;
+    bool liveChanged_ = false;
+    bool startsPending_ = false;  // a component went live that has not started
     std::vector<Ref<GameObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     std::vector<GameObject*> scratch_;

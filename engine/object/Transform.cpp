@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/object/GameObject.h"
+#include "engine/object/Scene.h"
 
 namespace eng {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_ || parent == this || (parent && parent->IsChildOf(this))) return;
+    if (worldPositionStays && rect_ && Scene::hiddenReadHook_) Scene::hiddenReadHook_(*owner_);
     Vec3 worldPos = position();
     float worldRot = rotation();
     Vec3 worldScale = lossyScale();

@@ -13,12 +13,14 @@ class GameObject;
 // not flip it), world scale the product of the scales; positions go through the full matrices.
 class Transform {
   public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(GameObject* owner, bool rect = false) : owner_(owner), rect_(rect) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
     virtual ~Transform() = default;
 
     GameObject& gameObject() const { return *owner_; }
+    // A RectTransform: told by a flag, as the UI's walks ask it of every object each frame.
+    bool isRect() const { return rect_; }
 
     Transform* parent() const { return parent_; }
     void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -59,6 +61,7 @@ class Transform {
   private:
     friend class Scene;
     GameObject* owner_;
+    bool rect_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_;

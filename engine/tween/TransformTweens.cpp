@@ -131,14 +131,16 @@ Tween Jump(Transform& tf, Vec3 to, float height, int jumps, float duration) {
 
 Tween PunchScale(Transform& tf, Vec3 punch, float duration, int vibrato, float elasticity) {
     Tween tw = Wander(LocalScale(tf, {}, duration));
-    PunchPoints(SlotOf(tw).points, V3::Pack(punch), duration, vibrato, elasticity);
+    PunchPoints(TweenSystem::Current().PathPoints(tw.index()), V3::Pack(punch), duration, vibrato,
+                elasticity);
     return tw;
 }
 
 Tween ShakePosition(Transform& tf, float duration, Vec3 strength, int vibrato, float randomness,
                     bool fadeOut) {
     Tween tw = Wander(LocalPosition(tf, {}, duration));
-    ShakePoints(SlotOf(tw).points, true, strength, duration, vibrato, randomness, fadeOut);
+    ShakePoints(TweenSystem::Current().PathPoints(tw.index()), true, strength, duration, vibrato,
+                randomness, fadeOut);
     return tw;
 }
 Tween ShakePosition(Transform& tf, float duration, float strength, int vibrato, float randomness,
@@ -149,7 +151,8 @@ Tween ShakePosition(Transform& tf, float duration, float strength, int vibrato, 
 Tween ShakeRotation(Transform& tf, float duration, float strength, int vibrato, float randomness,
                     bool fadeOut) {
     Tween tw = Wander(Rotation(tf, false, 0, duration, RotateMode::Beyond360));
-    ShakePoints(SlotOf(tw).points, false, {strength, 0, 0}, duration, vibrato, randomness, fadeOut);
+    ShakePoints(TweenSystem::Current().PathPoints(tw.index()), false, {strength, 0, 0}, duration,
+                vibrato, randomness, fadeOut);
     return tw;
 }
 

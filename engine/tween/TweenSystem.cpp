@@ -28,8 +28,40 @@ struct TweenSystem::Guard {
     TweenSystem& system;
 };
 
+namespace {
+template <class T>
+void Spare(std::vector<T>& v, std::vector<std::vector<T>>& spares) {
+    v.clear();
+    if (v.capacity() > 0) spares.push_back(std::move(v));
+}
+// Storage for a sequence's items or a shake's waypoints holds what most need, so it seldom grows.
+constexpr size_t kSpareCapacity = 32;
+// The system starts with that many spares of each, more than a busy screen runs at once, so that
+// even the game's first frames of sequences and shakes allocate nothing.
+constexpr size_t kSpares = 64;
+
+template <class T>
+void Borrow(std::vector<T>& v, std::vector<std::vector<T>>& spares) {
+    if (v.capacity() > 0) return;
+    if (spares.empty()) {
+        v.reserve(kSpareCapacity);
+        return;
+    }
+    v.swap(spares.back());
+    spares.pop_back();
+}
+template <class T>
+void Stock(std::vector<std::vector<T>>& spares) {
+    spares.reserve(4 * kSpares);
+    for (size_t i = 0; i < kSpares; ++i)
+        spares.emplace_back().reserve(kSpareCapacity);
+}
+}  // namespace
+
 TweenSystem::TweenSystem() {
     gCurrent = this;
+    Stock(spareItems_);
+    Stock(sparePoints_);
 }
 TweenSystem::~TweenSystem() {
     if (gCurrent == this) gCurrent = nullptr;
@@ -89,6 +121,12 @@ void TweenSystem::KillTree(uint32_t index) {
     MarkDead(index);
 }
 
+std::vector<Value4>& TweenSystem::PathPoints(uint32_t index) {
+    TweenSlot& s = At(index);
+    Borrow(s.points, sparePoints_);
+    return s.points;
+}
+
 void TweenSystem::Release(uint32_t index) {
     TweenSlot& s = At(index);
     for (SequenceItem& item : s.items)
@@ -110,11 +148,11 @@ void TweenSystem::Release(uint32_t index) {
     s.startFixed = false;
     s.start = s.end = s.change = Value4{};
     s.params[0] = s.params[1] = 0;
-    s.points.clear();
+    Spare(s.points, sparePoints_);
     s.get = nullptr;
     s.set = nullptr;
     s.onComplete = s.onUpdate = s.onStepComplete = nullptr;
-    s.items.clear();
+    Spare(s.items, spareItems_);
     s.lastStart = s.localTime = 0;
     free_.push_back(index);
 }
@@ -174,6 +212,7 @@ bool TweenSystem::AddToSequence(uint32_t sequence, double at, uint32_t child,
         item.callback = std::move(cb);
     }
     double end = item.at + item.span;
+    Borrow(seq.items, spareItems_);
     auto pos = std::upper_bound(seq.items.begin(), seq.items.end(), item.at,
                                 [](double t, const SequenceItem& i) { return t < i.at; });
     seq.items.insert(pos, std::move(item));

@@ -12,7 +12,8 @@ namespace eng {
 
 namespace tween {
 struct TweenSlot;
-}
+struct SequenceItem;
+}  // namespace tween
 
 // Runs every tween, sequence and delayed call of the application. Tweens live in a pool of slots
 // that are reused once a tween has ended, so a frame of running tweens allocates nothing. Game
@@ -61,6 +62,8 @@ class TweenSystem {
     // Puts `child` (a fresh top-level tween, or a callback when child is kNoSlot) into an unstarted
     // sequence at `at` seconds; false when either cannot take part.
     bool AddToSequence(uint32_t sequence, double at, uint32_t child, std::function<void()> cb);
+    // The waypoints of a live tween (shakes, punches), for filling.
+    std::vector<tween::Value4>& PathPoints(uint32_t index);
 
   private:
     struct Chunk;
@@ -90,6 +93,11 @@ class TweenSystem {
     uint32_t count_ = 0;                          // slots handed out so far
     std::vector<uint32_t> free_;
     std::vector<uint32_t> released_;  // dead, waiting for no callback to be running
+    // The storage of released tweens' items and waypoints, handed to the next tween that needs
+    // some: once as many sequences and shakes have run at once as now, making more allocates
+    // nothing, whichever slots they land in.
+    std::vector<std::vector<tween::SequenceItem>> spareItems_;
+    std::vector<std::vector<tween::Value4>> sparePoints_;
     uint64_t updateSerial_ = 0;
     int depth_ = 0;  // nested operations that may run callbacks
     bool inUpdate_ = false;

@@ -2,6 +2,7 @@
 
 #include "engine/object/GameObject.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/UiLayout.h"
 
 namespace eng {
 
@@ -24,6 +25,20 @@ bool Canvas::IsShown() const {
     for (const Canvas* c = this; c; c = c->parentCanvas())
         if (!c->isActiveAndEnabled()) return false;
     return true;
+}
+
+void Canvas::Awake() {
+    putAway_ = !enabled();
+}
+
+void Canvas::OnEnable() {
+    if (!putAway_) return;
+    putAway_ = false;
+    UiLayout::LayoutShowing(gameObject());
+}
+
+void Canvas::OnDisable() {
+    putAway_ = true;
 }
 
 float Canvas::scaleFactor() const {

@@ -11,6 +11,8 @@ namespace eng {
 // enabled and active.
 class Canvas : public Component {
   public:
+    Canvas() { MarkKind(ComponentKind::Canvas); }
+
     int sortOrder = 0;
     bool overrideSorting = false;  // a nested canvas sorted on its own, by sortOrder
     CanvasScaler scaler;           // read on root canvases only
@@ -24,6 +26,20 @@ class Canvas : public Component {
     bool IsShown() const;
     // Screen pixels per canvas unit, from the root canvas's scaler and the screen size.
     float scaleFactor() const;
+
+    // What it holds is laid out only while it is enabled: it catches up when enabled again.
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool putAway_ = false;  // disabled since it was last laid out
+};
+
+template <>
+struct ComponentKindOf<Canvas> {
+    static constexpr bool known = true;
+    static constexpr ComponentKind kind = ComponentKind::Canvas;
 };
 
 }  // namespace eng

@@ -128,7 +128,7 @@ void DrawCanvases(Scene& scene, DrawList& list) {
     for (Canvas* canvas : gCanvases) {
         UiTraversal::Walk(*canvas, [](GameObject& o, const UiRect* clip) {
             for (auto& c : o.components()) {
-                auto* g = dynamic_cast<Graphic*>(c.get());
+                auto* g = GameObject::As<Graphic>(c.get());
                 if (!g || !g->isActiveAndEnabled()) continue;
                 gPainter.SetClip(clip);
                 g->Draw(gPainter);

@@ -46,8 +46,8 @@ std::vector<Target> gTargets;
 bool HitsObject(GameObject& o, Vec2 screen) {
     for (auto& c : o.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        bool isScroller = dynamic_cast<PageScroller*>(c.get()) != nullptr;
+        auto* g = GameObject::As<Graphic>(c.get());
+        bool isScroller = c->HasKind(ComponentKind::PageScroller);
         if (!(g && g->raycastTarget) && !isScroller) continue;
         Vec2 local;
         if (!UiLayout::ScreenToLocal(o.transform(), screen, local)) continue;

@@ -11,6 +11,8 @@ class UiPainter;
 // one; the tint is a multiplier that a button's state transition owns.
 class Graphic : public Component {
   public:
+    Graphic() { MarkKind(ComponentKind::Graphic); }
+
     Color color;
     Color tint;
     bool raycastTarget = true;
@@ -21,6 +23,12 @@ class Graphic : public Component {
     // Whether a point of the element's local space hits it.
     virtual bool Raycast(Vec2 local) const { return rect().Contains(local); }
     virtual void Draw(UiPainter& painter) const = 0;
+};
+
+template <>
+struct ComponentKindOf<Graphic> {
+    static constexpr bool known = true;
+    static constexpr ComponentKind kind = ComponentKind::Graphic;
 };
 
 }  // namespace eng

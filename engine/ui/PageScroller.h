@@ -17,6 +17,8 @@ class RectTransform;
 // (time scale 0) still pages.
 class PageScroller : public Component, public PointerHandler {
   public:
+    PageScroller() { MarkKind(ComponentKind::PageScroller); }
+
     int startingPage = 0;
     float pageSpacing = 0;      // canvas units between page origins; 0: the element's width
     float snapDuration = 0.3f;  // seconds
@@ -71,6 +73,12 @@ class PageScroller : public Component, public PointerHandler {
     // Snap
     bool snapping_ = false;
     float snapFrom_ = 0, snapTo_ = 0, snapElapsed_ = 0;
+};
+
+template <>
+struct ComponentKindOf<PageScroller> {
+    static constexpr bool known = true;
+    static constexpr ComponentKind kind = ComponentKind::PageScroller;
 };
 
 }  // namespace eng

@@ -25,6 +25,16 @@ bool IsRootCanvasObject(const RectTransform& rt) {
     return c && c->isRootCanvas();
 }
 
+const RectTransform* AsRect(const Transform* t) {
+    return t && t->isRect() ? static_cast<const RectTransform*>(t) : nullptr;
+}
+
+// The rectangle of an element that is not a root canvas (everything below one is not).
+UiRect ElementRect(const RectTransform& rt, const UiRect& parentRect) {
+    Vec2 size = Mul(parentRect.size(), rt.anchorMax - rt.anchorMin) + rt.sizeDelta;
+    return RectOfSize(size, rt.pivot);
+}
+
 // The rectangle children of a non-rect transform are placed in: none, a point at its origin.
 const UiRect kNoRect{};
 
@@ -43,38 +53,65 @@ void SyncPosition(RectTransform& rt, const UiRect& parentRect) {
     rt.layoutParent = rt.parent();
 }
 
-void SyncTree(Transform& t, const UiRect& parentRect) {
-    const UiRect* childRect = &kNoRect;
-    UiRect rect;
-    if (auto* rt = dynamic_cast<RectTransform*>(&t)) {
-        SyncPosition(*rt, parentRect);
-        rect = UiLayout::LocalRect(*rt, parentRect);
-        childRect = &rect;
-    }
-    for (size_t i = 0; i < t.childCount(); ++i)
-        SyncTree(*t.GetChild(i), *childRect);
+// Shown: active, and not on a disabled canvas (a screen that is put away).
+bool Shows(const GameObject& o) {
+    if (!o.activeSelf()) return false;
+    const Canvas* c = o.GetComponent<Canvas>();
+    return !c || c->enabled();
 }
 
-void FindRootCanvases(Transform& t) {
-    if (Canvas* c = t.gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) {
-        UiLayout::LayoutCanvas(*c);
+// Hidden elements are left as they are: they are brought up to date when they come active or
+// their canvas is enabled (UiLayout::LayoutShowing), before their components hear of it.
+void SyncTree(Transform& t, const UiRect& parentRect, bool hiddenToo) {
+    const UiRect* childRect = &kNoRect;
+    UiRect rect;
+    if (t.isRect()) {
+        auto& rt = static_cast<RectTransform&>(t);
+        SyncPosition(rt, parentRect);
+        rect = ElementRect(rt, parentRect);
+        childRect = &rect;
+    }
+    for (size_t i = 0; i < t.childCount(); ++i) {
+        Transform& child = *t.GetChild(i);
+        if (hiddenToo || Shows(child.gameObject())) SyncTree(child, *childRect, hiddenToo);
+    }
+}
+
+void LayoutCanvasTree(Canvas& canvas, bool hiddenToo);
+
+// The root canvases at or below an object that has no canvas above it.
+void LayoutRootsBelow(Transform& t) {
+    if (Canvas* c = t.gameObject().GetComponent<Canvas>()) {
+        LayoutCanvasTree(*c, false);
         return;
     }
     for (size_t i = 0; i < t.childCount(); ++i)
-        FindRootCanvases(*t.GetChild(i));
+        if (t.GetChild(i)->gameObject().activeSelf()) LayoutRootsBelow(*t.GetChild(i));
 }
+
+// Inactive, or on a disabled canvas.
+bool IsHidden(const Transform& element) {
+    for (const Transform* t = &element; t; t = t->parent())
+        if (!Shows(t->gameObject())) return true;
+    return false;
+}
+
+void LayoutHidden(GameObject& o) {
+    if (IsHidden(o.transform())) UiLayout::LayoutCanvasOf(o.transform());
+}
+
+const bool kLayoutHooked = (Scene::SetLayoutHooks(&UiLayout::LayoutShowing, &LayoutHidden), true);
 
 }  // namespace
 
 UiRect UiLayout::LocalRect(const RectTransform& rt, const UiRect& parentRect) {
     if (IsRootCanvasObject(rt)) return RectOfSize(rt.sizeDelta, rt.pivot);
-    Vec2 size = Mul(parentRect.size(), rt.anchorMax - rt.anchorMin) + rt.sizeDelta;
-    return RectOfSize(size, rt.pivot);
+    return ElementRect(rt, parentRect);
 }
 
 UiRect UiLayout::LocalRect(const RectTransform& rt) {
     if (IsRootCanvasObject(rt)) return RectOfSize(rt.sizeDelta, rt.pivot);
-    auto* parent = rt.parent() ? dynamic_cast<const RectTransform*>(rt.parent()) : nullptr;
+    const RectTransform* parent = AsRect(rt.parent());
     return LocalRect(rt, parent ? LocalRect(*parent) : kNoRect);
 }
 
@@ -86,6 +123,11 @@ Vec2 UiLayout::AnchorReference(const RectTransform& rt, const UiRect& parentRect
 }
 
 void UiLayout::LayoutCanvas(Canvas& canvas) {
+    LayoutCanvasTree(canvas, false);
+}
+
+namespace {
+void LayoutCanvasTree(Canvas& canvas, bool hiddenToo) {
     auto* rt = canvas.gameObject().rectTransform();
     if (!rt) return;
     Vec2 screen{float(Screen::width), float(Screen::height)};
@@ -99,13 +141,32 @@ void UiLayout::LayoutCanvas(Canvas& canvas) {
     rt->SetLocalScale({div(s, parentScale.x), div(s, parentScale.y), rt->localScale().z});
     rt->layoutLocalPosition = rt->localPosition().xy();
     UiRect rect = RectOfSize(rt->sizeDelta, rt->pivot);
-    for (size_t i = 0; i < rt->childCount(); ++i)
-        SyncTree(*rt->GetChild(i), rect);
+    for (size_t i = 0; i < rt->childCount(); ++i) {
+        Transform& child = *rt->GetChild(i);
+        if (hiddenToo || Shows(child.gameObject())) SyncTree(child, rect, hiddenToo);
+    }
+}
+}  // namespace
+
+void UiLayout::LayoutShowing(GameObject& o) {
+    Transform& t = o.transform();
+    Transform* parent = t.parent();
+    if (!parent || !parent->gameObject().GetComponentInParent<Canvas>()) {
+        LayoutRootsBelow(t);
+        return;
+    }
+    const RectTransform* parentRect = AsRect(parent);
+    SyncTree(t, parentRect ? UiLayout::LocalRect(*parentRect) : kNoRect, false);
 }
 
 void UiLayout::LayoutScene(Scene& scene) {
-    for (GameObject* root : scene.roots())
-        FindRootCanvases(root->transform());
+    // The scene's list of canvases, not a walk of every object: an object's first canvas counts.
+    for (Component* c : scene.componentsOf(ComponentKind::Canvas)) {
+        auto* canvas = static_cast<Canvas*>(c);
+        if (c->gameObject().activeInHierarchy() && canvas->enabled() &&
+            c->gameObject().GetComponent<Canvas>() == canvas && canvas->isRootCanvas())
+            LayoutCanvasTree(*canvas, false);
+    }
 }
 
 void UiLayout::LayoutCanvasOf(const Transform& element) {
@@ -113,7 +174,8 @@ void UiLayout::LayoutCanvasOf(const Transform& element) {
     if (!c) return;
     while (Canvas* up = c->parentCanvas())
         c = up;
-    LayoutCanvas(*c);
+    // A hidden element asked for is brought up to date with everything else hidden there.
+    LayoutCanvasTree(*c, IsHidden(element));
 }
 
 Affine2 UiLayout::LocalToScreen(const Transform& t) {

@@ -5,6 +5,7 @@
 namespace eng {
 
 class Canvas;
+class GameObject;
 class Scene;
 
 // Rectangles and transforms of UI elements.
@@ -27,13 +28,17 @@ struct UiLayout {
     // Where the pivot goes in the parent's local space when anchoredPosition is zero.
     static Vec2 AnchorReference(const RectTransform& rt, const UiRect& parentRect);
 
-    // Places the root canvas over the screen and brings every element below it up to date:
-    // localPosition from anchoredPosition, or the reverse for elements whose localPosition was
-    // written since the last layout.
+    // Places the root canvas over the screen and brings every active element below it up to
+    // date: localPosition from anchoredPosition, or the reverse for elements whose localPosition
+    // was written since the last layout. A hidden element is laid out as it comes active.
     static void LayoutCanvas(Canvas& rootCanvas);
-    // Every root canvas of the scene, shown or not.
+    // An element about to show (it comes active, or its canvas is enabled): its part of the UI is
+    // laid out as every frame lays out what is shown.
+    static void LayoutShowing(GameObject& element);
+    // Every shown root canvas of the scene.
     static void LayoutScene(Scene& scene);
-    // The root canvas above (or at) an element, so that what was written this frame counts.
+    // The root canvas above (or at) an element, so that what was written this frame counts;
+    // the hidden elements too when the element is hidden.
     static void LayoutCanvasOf(const Transform& element);
 
     // Screen pixels (y down) <-> an element's local space.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,59 @@ TEST_F(ObjectTest, TransformMirroringAndParenting) {
     EXPECT_NEAR(gun->transform().position().y, before.y, 1e-4f);
     EXPECT_EQ(scene.Find("Other/Gun"), gun);
     EXPECT_EQ(scene.FindByName("Gun"), gun);
+}
+
+// Logs its Start and Update; `act` runs in its Update at the frame it names.
+struct Actor : Component {
+    std::string id;
+    int* frame;
+    int actAt = -1;
+    std::function<void()> act;
+    Actor(std::string i, int* f) : id(std::move(i)), frame(f) {}
+    void Start() override { gLog->push_back(id + ":Start"); }
+    void Update(float) override {
+        gLog->push_back(id + ":Update");
+        if (*frame == actAt) act();
+    }
+};
+
+// The frame's loops walk the enabled components only: what an update enables, disables or makes
+// is reached exactly as a walk over every component in creation order would reach it.
+TEST_F(ObjectTest, UpdatesReachWhatChangesDuringThemInCreationOrder) {
+    Scene scene;
+    int frame = 0;
+    auto make = [&](const char* id) {
+        return scene.CreateObject(id)->AddComponent<Actor>(id, &frame);
+    };
+    Actor *a = make("a"), *b = make("b"), *c = make("c"), *d = make("d"), *e = make("e");
+    GameObject* sleeper = scene.CreateObject("f");
+    sleeper->SetActive(false);
+    sleeper->AddComponent<Actor>("f", &frame);
+    scene.Update(0);
+    b->SetEnabled(false);
+    c->SetEnabled(false);
+    log.clear();
+
+    frame = 1;
+    a->actAt = d->actAt = 1;
+    a->act = [&] {
+        c->SetEnabled(true);               // ahead: updated this frame
+        e->gameObject().SetActive(false);  // ahead: not updated
+        make("g");                         // made now: starts next frame
+        sleeper->SetActive(true);          // woken now, made before: starts next frame
+    };
+    d->act = [&] {
+        b->SetEnabled(true);              // behind: next frame
+        e->gameObject().SetActive(true);  // ahead again: updated this frame
+    };
+    scene.Update(0);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:Update", "c:Update", "d:Update", "e:Update"}));
+    log.clear();
+    frame = 2;
+    scene.Update(0);
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"f:Start", "g:Start", "a:Update", "b:Update", "c:Update",
+                                        "d:Update", "e:Update", "f:Update", "g:Update"}));
 }
 
 TEST(RandomTest, RangesAndSeedReplay) {

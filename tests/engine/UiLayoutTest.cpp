@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "tests/engine/UiTestScene.h"
 
@@ -220,3 +221,120 @@ TEST(UiLayoutTest, TheLaterOfLocalAndAnchoredPositionWins) {
 }
 
 }  // namespace
+
+// Hidden UI (inactive, or on a disabled canvas: a screen put away) is laid out as it shows again
+// instead of every frame: whatever changed while it was hidden, it must come back where a layout
+// every frame would have put it, and its components must see that place as soon as it shows.
+struct Seen : Component {
+    Vec3 localAtEnable, worldAtEnable;
+    void OnEnable() override {
+        localAtEnable = transform().localPosition();
+        worldAtEnable = transform().position();
+    }
+};
+
+struct HiddenUi {
+    UiScene ui;
+    RectTransform *screen, *panel, *panel2, *item, *other;
+    Seen* seen;
+    HiddenUi() {
+        Canvas* canvas = ui.AddCanvas("Canvas");
+        screen = ui.AddRect("Screen", canvas->gameObject(), {0, 0}, {800, 1200});
+        panel = ui.AddRect("Panel", screen->gameObject(), {10, -20}, {200, 100});
+        panel->anchorMin = panel->anchorMax = {1, 1};
+        panel2 = ui.AddRect("Panel2", screen->gameObject(), {-30, 40}, {300, 50});
+        panel2->anchorMin = panel2->anchorMax = {0, 0};
+        item = ui.AddRect("Item", panel->gameObject(), {5, 5}, {20, 20});
+        item->anchorMin = item->anchorMax = {0, 0};
+        other = ui.AddRect("Other", canvas->gameObject(), {-100, 0}, {300, 300});
+        seen = item->gameObject().AddComponent<Seen>();
+        screen->gameObject().AddComponent<Canvas>();
+        item->gameObject().AddComponent<Canvas>();
+        ui.Frame();
+    }
+};
+
+TEST(UiLayoutTest, HiddenUiComesBackWhereAnEveryFrameLayoutPutsIt) {
+    struct Case {
+        const char* what;
+        void (*change)(HiddenUi&);
+        bool hideItemOnly = false;  // the item hidden under its shown panel
+    } cases[] = {
+        {"anchored position written",
+         [](HiddenUi& h) {
+             h.item->anchoredPosition = {30, 40};
+         }},
+        {"moved by its local position (a tween)",
+         [](HiddenUi& h) {
+             h.item->SetLocalPosition({7, 8, 0});
+         }},
+        {"parent resized",
+         [](HiddenUi& h) {
+             h.panel->sizeDelta = {400, 300};
+         }},
+        {"parent moved",
+         [](HiddenUi& h) {
+             h.panel->anchoredPosition = {-50, -60};
+         }},
+        {"parent stretched",
+         [](HiddenUi& h) {
+             h.panel->anchorMin = {0, 0};
+         }},
+        {"re-parented while hidden", [](HiddenUi& h) { h.item->SetParent(h.panel2, false); }},
+        {"screen size changed",
+         [](HiddenUi&) {
+             Screen::width = 1440;
+             Screen::height = 2340;
+         }},
+        {"shown panel resized",
+         [](HiddenUi& h) {
+             h.panel->sizeDelta = {50, 30};
+         },
+         true},
+        {"parent resized, then moved into a shown parent keeping its place",
+         [](HiddenUi& h) {
+             h.panel->sizeDelta = {400, 300};
+             h.ui.Frame();
+             h.item->SetParent(h.other);
+         }},
+    };
+    enum class Hide { None, Inactive, CanvasOff };
+    struct Result {
+        Vec3 panel, item, atShow, worldAtShow;
+        Vec2 itemAnchored;
+    };
+    for (const Case& c : cases) {
+        auto run = [&](Hide hide) {
+            HiddenUi h;
+            GameObject& hideMe = c.hideItemOnly ? h.item->gameObject() : h.screen->gameObject();
+            auto show = [&](bool on) {
+                if (hide == Hide::Inactive) hideMe.SetActive(on);
+                if (hide == Hide::CanvasOff) hideMe.GetComponent<Canvas>()->SetEnabled(on);
+            };
+            show(false);
+            h.ui.Frame();
+            c.change(h);
+            h.ui.Frame();
+            show(true);  // nothing when the change brought it back already
+            Vec3 atShow = h.item->localPosition(), worldAtShow = h.item->position();
+            if (hide == Hide::Inactive) {
+                atShow = h.seen->localAtEnable;
+                worldAtShow = h.seen->worldAtEnable;
+            }
+            h.ui.Frame();
+            return Result{h.panel->localPosition(), h.item->localPosition(), atShow, worldAtShow,
+                          h.item->anchoredPosition};
+        };
+        Result shown = run(Hide::None);
+        for (Hide hide : {Hide::Inactive, Hide::CanvasOff}) {
+            Result hidden = run(hide);
+            std::string what =
+                std::string(c.what) + (hide == Hide::Inactive ? ", inactive" : ", canvas disabled");
+            ExpectNear(hidden.panel.xy(), shown.panel.xy(), what.c_str());
+            ExpectNear(hidden.item.xy(), shown.item.xy(), what.c_str());
+            ExpectNear(hidden.itemAnchored, shown.itemAnchored, what.c_str());
+            ExpectNear(hidden.atShow.xy(), shown.item.xy(), what.c_str());
+            ExpectNear(hidden.worldAtShow.xy(), shown.worldAtShow.xy(), what.c_str());
+        }
+    }
+}

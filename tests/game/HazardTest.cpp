@@ -63,7 +63,9 @@ TEST_F(Hazards, ATurretHitTwiceInOneVolleyFiresOnceAndItsBulletHurtsTheEnemy) {
         EXPECT_EQ(launched[1], 0) << "the second hit fired nothing";
         if (std::string(side) == "left") break;
         // On to the next ground, across the battlefield.
-        if (target->Hp > 0) ASSERT_EQ(Run("shoot head"), "ok head");
+        if (target->Hp > 0) {
+            ASSERT_EQ(Run("shoot head"), "ok head");
+        }
         ASSERT_TRUE(WaitFor(
             [&](const Json& s) {
                 return Ready(s) && (hero().transform().position().x < 0) != heroLeft;

@@ -1,11 +1,13 @@
 #include "game/screens/menu/Hand.h"
 
+#include <string_view>
+#include <vector>
+
 #include "engine/object/GameObject.h"
 #include "engine/object/RectTransform.h"
 #include "engine/object/Scene.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiLayout.h"
 #include "engine/ui/UiTweens.h"
@@ -22,24 +24,33 @@ const eng::Color kClearBlack{0, 0, 0, 0};
 constexpr float kFadeIn = 0.2f, kMove = 0.5f, kRipple = 0.5f, kFadeOut = 0.5f;
 constexpr float kRippleScale = 4;
 
-bool EndsWith(const std::string& path, const std::string& tail) {
-    return path.size() >= tail.size() &&
-           path.compare(path.size() - tail.size(), tail.size(), tail) == 0 &&
-           (path.size() == tail.size() || path[path.size() - tail.size() - 1] == '/');
+// Whether the object's path ends with the names of `tail` ("Panel/Button"), read up its
+// ancestors without building the path: the hand looks for its target on every cycle.
+bool PathEndsWith(const eng::GameObject& o, std::string_view tail) {
+    for (const eng::Transform* t = &o.transform();; t = t->parent()) {
+        size_t slash = tail.rfind('/');
+        std::string_view name = slash == std::string_view::npos ? tail : tail.substr(slash + 1);
+        if (!t || t->gameObject().name != name) return false;
+        if (slash == std::string_view::npos) return true;
+        tail = tail.substr(0, slash);
+    }
 }
 
 // The first shown object whose path ends with `tail`.
 eng::RectTransform* FindShown(eng::Scene& scene, const std::string& tail, eng::GameObject& root) {
-    std::string name = tail.substr(tail.rfind('/') == std::string::npos ? 0 : tail.rfind('/') + 1);
+    std::string_view name(tail);
+    if (size_t slash = name.rfind('/'); slash != std::string_view::npos)
+        name = name.substr(slash + 1);
+    static std::vector<eng::Transform*> stack;  // kept: the search runs on every cycle
     for (eng::GameObject* r : scene.roots()) {
-        std::vector<eng::Transform*> stack{&r->transform()};
+        stack.assign(1, &r->transform());
         while (!stack.empty()) {
             eng::Transform* t = stack.back();
             stack.pop_back();
             eng::GameObject& o = t->gameObject();
             if (!o.activeInHierarchy()) continue;
-            if (&o != &root && o.name == name && EndsWith(eng::EventSystem::PathOf(o), tail))
-                if (auto* rt = dynamic_cast<eng::RectTransform*>(t)) return rt;
+            if (&o != &root && o.name == name && PathEndsWith(o, tail))
+                if (eng::RectTransform* rt = o.rectTransform()) return rt;
             for (size_t i = 0; i < t->childCount(); ++i)
                 stack.push_back(t->GetChild(i));
         }
