@@ -15,7 +15,8 @@ struct Pixel {
 };
 
 // Draws a scene: the world through its camera, then the overlay passes (the UI's canvases) in
-// their order. The window and the headless surface share one implementation over SDL_Renderer.
+// their order. The window and the headless surface share one draw list; its back end is SDL's
+// renderer in the window and our own blitter on the headless surface (DrawBackend.h).
 class Renderer {
   public:
     virtual ~Renderer() = default;
