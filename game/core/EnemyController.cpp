@@ -121,6 +121,7 @@ void EnemyController::LoadSkin() {
 void EnemyController::RefeshState() {
     GamePlayController* gp = Gp();
     eng::tween::Kill(&transform());
+    DelayCountTimeSequence.Kill();
     CountAiJump = CountAiMove = 0;
     DieState = JumpState = AttackState = TakeDamageState = MoveAiState = OnGroundState =
         EnemyState::None;
@@ -164,7 +165,10 @@ void EnemyController::JumpToTarget(eng::Vec3 target, float timeJump, int angle) 
             gp->EffectController->EventJumpEffect({p.x, p.y - 0.75f, p.z}, &transform());
         if (gp && gp->InputFilter && gp->InputFilter->Zoom && gp->SoundController)
             gp->SoundController->PlayAudioEnemy(gp->SoundController->Grounding);
-        DelayCountTimeSequence = eng::tween::NewSequence(&transform());
+        // Held by the enemy, not its transform: a hop pattern pauses the transform's tweens at
+        // each hop, and one hopping within the first second would hold the timer off for good
+        // (the enemy would never shoot back).
+        DelayCountTimeSequence = eng::tween::NewSequence(this);
         DelayCountTimeSequence.AppendInterval(1).AppendCallback([] {
             GamePlayController* g = Gp();
             if (!g) return;
@@ -238,6 +242,7 @@ void EnemyController::Die() {
     DieState = EnemyState::Died;
     eng::tween::Pause(&transform());
     eng::tween::Kill(&transform());
+    DelayCountTimeSequence.Kill();
     AnimTakeDamage = false;
     if (Gun) {
         eng::tween::Pause(&Gun->transform());

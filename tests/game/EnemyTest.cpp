@@ -192,6 +192,26 @@ TEST(EnemyPattern, AnAttackOrderedInAHopFiresOnLanding) {
     EXPECT_LT(Distance(e->transform().position(), g->JumpRight->position()), 0.01f);
 }
 
+// The shot timer starts a second after the landing also when the pattern's first hop comes
+// sooner (the quick hopping grounds), and never for an enemy that died in that second.
+TEST(EnemyPattern, TheShotTimerStartsASecondAfterLandingWhateverThePatternDoes) {
+    for (bool dies : {false, true}) {
+        SCOPED_TRACE(dies ? "dies" : "lives");
+        groundtest::World w;
+        game::Enemy* e = w.EnemyOn(1);
+        game::Ground* g = w.play->GroundEnemy.get();
+        g->AiType = game::GroundAiType::GroundJump;
+        g->timeMOve = 0.6f;
+        g->ListPosAiJump = {g->JumpRight, g->JumpLeft};
+        e->JumpToTarget(g->JumpCenter->position(), 0.8f, -1080);
+        w.Frames(90);  // landed at 0.8 s, the first hop from 1.4 s
+        ASSERT_EQ(e->JumpState, EnemyState::Jumping);
+        if (dies) e->Die();
+        w.Frames(30);
+        EXPECT_EQ(w.play->mySequence.IsActive(), !dies);
+    }
+}
+
 TEST(EnemyPattern, MoveOneStopsUprightAtJumpLeftAndStays) {
     groundtest::World w;
     game::Enemy* e = w.EnemyOn(1);
