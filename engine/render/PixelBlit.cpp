@@ -132,7 +132,14 @@ inline void CopySpan(const uint32_t* in, int i0, int i1, uint32_t* out) {
     std::copy(in + i0, in + i1, out + i0);
 }
 inline void CopySpan(IndexedRow in, int i0, int i1, uint32_t* out) {
-    for (int i = i0; i < i1; ++i)
+    int i = i0;
+#if defined(__SSE2__)
+    // Four looked up, one wide store: the stores, not the lookups, bound this loop.
+    for (; i + 4 <= i1; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_set_epi32(int(in[i + 3]), int(in[i + 2]), int(in[i + 1]), int(in[i])));
+#endif
+    for (; i < i1; ++i)
         out[i] = in[i];
 }
 
@@ -359,10 +366,16 @@ struct TurnedRow {
 #if defined(__SSE2__)
         const Blend4 four(m);
         for (; i + 4 <= i1; i += 4) {
-            uint32_t t[4];
-            for (uint32_t& k : t)
-                k = texel(), pu += du, pv += dv;
-            four.Put(out + i, _mm_loadu_si128(reinterpret_cast<const __m128i*>(t)));
+            // Gathered in registers: four stores read back as one would stall the load.
+            const int t0 = int(texel());
+            pu += du, pv += dv;
+            const int t1 = int(texel());
+            pu += du, pv += dv;
+            const int t2 = int(texel());
+            pu += du, pv += dv;
+            const int t3 = int(texel());
+            pu += du, pv += dv;
+            four.Put(out + i, _mm_set_epi32(t3, t2, t1, t0));
         }
 #endif
         for (; i < i1; ++i, pu += du, pv += dv)
