@@ -39,9 +39,15 @@ void SurfaceDrawBackend::Clear(SDL_Color c) {
     } else {
         // Only this backend writes the target: outside the spans drawn over it still holds
         // the last clear's colour.
-        for (int y = 0; y < target_.height; ++y) {
-            const Written& w = written_[size_t(y)];
-            if (w.x0 < w.x1) FillSolid(target_, {w.x0, y, w.x1, y + 1}, argb);
+        // Rows of one span filled together: the fill copies its first row down the rest.
+        for (int y = 0; y < target_.height;) {
+            const Written w = written_[size_t(y)];
+            int end = y + 1;
+            while (end < target_.height && written_[size_t(end)].x0 == w.x0 &&
+                   written_[size_t(end)].x1 == w.x1)
+                ++end;
+            if (w.x0 < w.x1) FillSolid(target_, {w.x0, y, w.x1, end}, argb);
+            y = end;
         }
     }
     std::fill(written_.begin(), written_.end(), Written{0, 0});
@@ -130,13 +136,17 @@ bool SurfaceDrawBackend::AsCopy(Texture* texture, std::span<const SDL_Vertex> v,
 
 void SurfaceDrawBackend::Triangles(Texture* texture, bool, std::span<const SDL_Vertex> vertices,
                                    std::span<const int> indices) {
-    if (vertices.empty()) return;
-    float x0 = vertices[0].position.x, y0 = vertices[0].position.y, x1 = x0, y1 = y0;
-    for (const SDL_Vertex& v : vertices) {
-        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
-        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    // Each triangle's own box: a batch of shapes spread over the frame covers little of it.
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (size_t k = i; k < i + 3; ++k) {
+            if (size_t(indices[k]) >= vertices.size()) continue;
+            const SDL_FPoint p = vertices[size_t(indices[k])].position;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        Mark(x0, y0, x1, y1);
     }
-    Mark(x0, y0, x1, y1);
     if (!texture) return FillTriangles(target_, clip_, vertices, indices);
     if (AsCopy(texture, vertices, indices)) return;
     BlitTriangles(target_, clip_, static_cast<const PixelTexture&>(*texture), vertices, indices);
