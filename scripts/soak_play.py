@@ -125,6 +125,10 @@ class Run:
         if not at_home(start):
             raise RunFailed("not at home before the run: %s" % start["GameState"])
         t0 = start["frame"]
+        # A record that has not finished the tutorial has only level 1 open, and the tutorial's
+        # held aims and paused enemy timer would never end in another level.
+        if not (start.get("record") or {}).get("TutorialCOmplete", True):
+            self.result["mode"] = "level 1"
         # The interstitial and large native placeholders would cover the after-fight screens.
         self.ok("sdk inter off")
         self.ok("sdk native off")
