@@ -132,7 +132,14 @@ inline void CopySpan(const uint32_t* in, int i0, int i1, uint32_t* out) {
     std::copy(in + i0, in + i1, out + i0);
 }
 inline void CopySpan(IndexedRow in, int i0, int i1, uint32_t* out) {
-    for (int i = i0; i < i1; ++i)
+    int i = i0;
+#if defined(__SSE2__)
+    // Four looked up, one wide store: the stores, not the lookups, bound this loop.
+    for (; i + 4 <= i1; i += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_set_epi32(int(in[i + 3]), int(in[i + 2]), int(in[i + 1]), int(in[i])));
+#endif
+    for (; i < i1; ++i)
         out[i] = in[i];
 }
 
@@ -174,6 +181,37 @@ void CopyRow(const Modulation& m, uint32_t* out, Row in, int i0, int i1, int64_t
 #endif
     for (; i < i1; ++i, pos += inc)
         Put<Plain, Fast>(m, out[i], texel(i, pos));
+}
+
+// Steps i0..i1 of a row of opaque texels tinted by an opaque colour: each texel's channels
+// scaled by the tint's, written over the pixels as they are.
+template <class Row>
+void TintRow(const Modulation& m, uint32_t* out, Row in, int i0, int i1, int64_t inc, bool unscaled,
+             bool mirrored, int width) {
+    int64_t pos = inc / 2 + int64_t(i0) * inc;
+    const Row last = in + (width - 1);
+    auto texel = [&](int i, int64_t at) -> uint32_t {
+        if (unscaled && !mirrored) return in[i];
+        return mirrored ? last[-(at >> 16)] : in[at >> 16];
+    };
+    int i = i0;
+#if defined(__SSE2__)
+    const Blend4 four(m);
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 4 <= i1; i += 4, pos += 4 * inc) {
+        __m128i s =
+            _mm_set_epi32(int(texel(i + 3, pos + 3 * inc)), int(texel(i + 2, pos + 2 * inc)),
+                          int(texel(i + 1, pos + inc)), int(texel(i, pos)));
+        __m128i lo = Blend4::Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), four.mod));
+        __m128i hi = Blend4::Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), four.mod));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
+    }
+#endif
+    for (; i < i1; ++i, pos += inc) {
+        uint32_t t = texel(i, pos);
+        out[i] = 0xFF000000u | ((t >> 16 & 0xFF) * m.r / 255) << 16 |
+                 ((t >> 8 & 0xFF) * m.g / 255) << 8 | (t & 0xFF) * m.b / 255;
+    }
 }
 
 // The first of the steps i >= 0 whose texel (i * inc + inc / 2) >> 16 reaches k.
@@ -269,6 +307,11 @@ void CopyRows(const PixelTarget& target, const PixelClip& r, const PixelTexture&
                 out[i] = flipX ? last[-(pos >> 16)] : in[pos >> 16];
             continue;
         }
+        if (!m.plain && m.a == 255 && texture.solid(sy)) {
+            // Opaque texels tinted by an opaque colour replace the pixels: nothing to blend.
+            TintRow(m, out, in, i0, i1, incx, unscaled, flipX, src.w);
+            continue;
+        }
         if (!m.plain)
             CopyRow<false, false>(m, out, in, i0, i1, incx, unscaled, flipX, src.w);
         else if (fast)
@@ -294,6 +337,53 @@ void BlitCopy(const PixelTarget& target, const PixelClip& clip, const PixelTextu
         CopyRows(target, r, texture, src, dst, flip, m, [&](int y) { return texture.row(y); });
     }
 }
+
+namespace {
+
+// One target row of a turned copy: the texel coordinates (16.16) of its step i0 and their
+// steps, with the texture's branches (indexed, modulated) taken once per row, not per pixel.
+struct TurnedRow {
+    int64_t u, v, du, dv, uMax, vMax;
+    SDL_Rect src;
+    bool flipX, flipY;
+
+    template <bool Plain, class At>
+    void Walk(const PixelTexture& texture, const Modulation& m, uint32_t* out, int i0, int i1,
+              At at) const {
+        int64_t pu = u, pv = v;
+        // Outside the rectangle, or outside its row's visible span, a texel is wholly clear:
+        // taken as 0 without reading it, which leaves the pixel as it is.
+        auto texel = [&]() -> uint32_t {
+            if (pu < 0 || pv < 0 || pu >= uMax || pv >= vMax) return 0;
+            int sx = int(pu >> 16), sy = int(pv >> 16);
+            if (flipX) sx = src.w - 1 - sx;
+            if (flipY) sy = src.h - 1 - sy;
+            const int tx = src.x + sx, ty = src.y + sy;
+            if (tx < texture.spanBegin(ty) || tx >= texture.spanEnd(ty)) return 0;
+            return at(tx, ty);
+        };
+        int i = i0;
+#if defined(__SSE2__)
+        const Blend4 four(m);
+        for (; i + 4 <= i1; i += 4) {
+            // Gathered in registers: four stores read back as one would stall the load.
+            const int t0 = int(texel());
+            pu += du, pv += dv;
+            const int t1 = int(texel());
+            pu += du, pv += dv;
+            const int t2 = int(texel());
+            pu += du, pv += dv;
+            const int t3 = int(texel());
+            pu += du, pv += dv;
+            four.Put(out + i, _mm_set_epi32(t3, t2, t1, t0));
+        }
+#endif
+        for (; i < i1; ++i, pu += du, pv += dv)
+            Put<Plain, false>(m, out[i], texel());
+    }
+};
+
+}  // namespace
 
 void BlitTurned(const PixelTarget& target, const PixelClip& clip, const PixelTexture& texture,
                 SDL_Rect src, SDL_Rect dst, double degrees, SDL_FPoint center,
@@ -343,16 +433,20 @@ void BlitTurned(const PixelTarget& target, const PixelClip& clip, const PixelTex
         int i0 = int(tLo), i1 = int(tHi);
         u += du * i0, v += dv * i0;
         uint32_t* out = target.row(y) + r.x0;
-        for (int i = i0; i < i1; ++i, u += du, v += dv) {
-            if (u < 0 || v < 0 || u >= uMax || v >= vMax) continue;
-            int sx = int(u >> 16), sy = int(v >> 16);
-            if (flipX) sx = src.w - 1 - sx;
-            if (flipY) sy = src.h - 1 - sy;
-            const uint32_t t = texture.At(src.x + sx, src.y + sy);
-            if (m.plain)
-                Put<true, false>(m, out[i], t);
-            else
-                Put<false, false>(m, out[i], t);
+        const TurnedRow row{u, v, du, dv, uMax, vMax, src, flipX, flipY};
+        if (texture.indexed()) {
+            const uint8_t* index = texture.indexRow(0);
+            const uint32_t* palette = texture.palette();
+            const size_t w = size_t(texture.width());
+            auto at = [&](int x, int ty) { return palette[index[size_t(ty) * w + size_t(x)]]; };
+            m.plain ? row.Walk<true>(texture, m, out, i0, i1, at)
+                    : row.Walk<false>(texture, m, out, i0, i1, at);
+        } else {
+            const uint32_t* texels = texture.row(0);
+            const size_t w = size_t(texture.width());
+            auto at = [&](int x, int ty) { return texels[size_t(ty) * w + size_t(x)]; };
+            m.plain ? row.Walk<true>(texture, m, out, i0, i1, at)
+                    : row.Walk<false>(texture, m, out, i0, i1, at);
         }
     }
 }

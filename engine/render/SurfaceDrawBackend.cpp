@@ -3,6 +3,7 @@
 #include <SDL_surface.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/PixelTexture.h"
 #include "engine/render/SurfaceTriangles.h"
@@ -11,7 +12,8 @@ namespace eng {
 
 SurfaceDrawBackend::SurfaceDrawBackend(SDL_Surface* surface)
     : target_{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h},
-      clip_{0, 0, surface->w, surface->h} {}
+      clip_{0, 0, surface->w, surface->h},
+      written_(size_t(std::max(surface->h, 0)), Written{0, 0}) {}
 
 std::unique_ptr<Texture> SurfaceDrawBackend::MakeTexture(int width, int height,
                                                          const uint32_t* pixels, int pitch) {
@@ -31,8 +33,42 @@ std::unique_ptr<Texture> SurfaceDrawBackend::AdoptTexture(int width, int height,
 }
 
 void SurfaceDrawBackend::Clear(SDL_Color c) {
-    FillSolid(target_, {0, 0, target_.width, target_.height},
-              uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b);
+    const uint32_t argb = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
+    if (!clearKnown_ || argb != cleared_) {
+        FillSolid(target_, {0, 0, target_.width, target_.height}, argb);
+    } else {
+        // Only this backend writes the target: outside the spans drawn over it still holds
+        // the last clear's colour.
+        // Rows of one span filled together: the fill copies its first row down the rest.
+        for (int y = 0; y < target_.height;) {
+            const Written w = written_[size_t(y)];
+            int end = y + 1;
+            while (end < target_.height && written_[size_t(end)].x0 == w.x0 &&
+                   written_[size_t(end)].x1 == w.x1)
+                ++end;
+            if (w.x0 < w.x1) FillSolid(target_, {w.x0, y, w.x1, end}, argb);
+            y = end;
+        }
+    }
+    std::fill(written_.begin(), written_.end(), Written{0, 0});
+    cleared_ = argb, clearKnown_ = true;
+}
+
+void SurfaceDrawBackend::Mark(double x0, double y0, double x1, double y1) {
+    if (!std::isfinite(x0 + y0 + x1 + y1)) x0 = y0 = -1e9, x1 = y1 = 1e9;  // unknown: all of it
+    // A pixel of margin round the box: the blitters truncate and round positions.
+    const int ix0 = std::max(clip_.x0, int(std::max(std::floor(x0) - 1, -1.0))),
+              iy0 = std::max(clip_.y0, int(std::max(std::floor(y0) - 1, -1.0))),
+              ix1 = std::min(clip_.x1, int(std::min(std::ceil(x1) + 2, 1e9))),
+              iy1 = std::min(clip_.y1, int(std::min(std::ceil(y1) + 2, 1e9)));
+    if (ix0 >= ix1) return;
+    for (int y = iy0; y < iy1; ++y) {
+        Written& w = written_[size_t(y)];
+        if (w.x0 >= w.x1)
+            w = {ix0, ix1};
+        else
+            w = {std::min(w.x0, ix0), std::max(w.x1, ix1)};
+    }
 }
 
 void SurfaceDrawBackend::SetClip(const SDL_Rect* clip) {
@@ -49,6 +85,16 @@ static SDL_Rect Truncated(const SDL_FRect& r) {
 
 void SurfaceDrawBackend::Copy(const TextureCopy& c) {
     SDL_Rect dst = Truncated(c.dst);
+    if (c.angle == 0) {
+        Mark(dst.x, dst.y, double(dst.x) + std::max(dst.w, 1), double(dst.y) + std::max(dst.h, 1));
+    } else {
+        // Turned about its centre, the rectangle stays within the circle through its corners.
+        const double px = dst.x + double(c.center.x), py = dst.y + double(c.center.y);
+        const double ex = std::max(double(c.center.x), dst.w - double(c.center.x)),
+                     ey = std::max(double(c.center.y), dst.h - double(c.center.y));
+        const double radius = std::hypot(ex, ey);
+        Mark(px - radius, py - radius, px + radius, py + radius);
+    }
     if (!c.texture)
         return BlitFill(target_, clip_, {dst.x, dst.y, std::max(dst.w, 1), std::max(dst.h, 1)},
                         c.mod);
@@ -90,6 +136,17 @@ bool SurfaceDrawBackend::AsCopy(Texture* texture, std::span<const SDL_Vertex> v,
 
 void SurfaceDrawBackend::Triangles(Texture* texture, bool, std::span<const SDL_Vertex> vertices,
                                    std::span<const int> indices) {
+    // Each triangle's own box: a batch of shapes spread over the frame covers little of it.
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+        for (size_t k = i; k < i + 3; ++k) {
+            if (size_t(indices[k]) >= vertices.size()) continue;
+            const SDL_FPoint p = vertices[size_t(indices[k])].position;
+            x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+            y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+        }
+        Mark(x0, y0, x1, y1);
+    }
     if (!texture) return FillTriangles(target_, clip_, vertices, indices);
     if (AsCopy(texture, vertices, indices)) return;
     BlitTriangles(target_, clip_, static_cast<const PixelTexture&>(*texture), vertices, indices);

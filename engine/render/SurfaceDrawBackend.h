@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/render/DrawBackend.h"
 #include "engine/render/PixelBlit.h"
 
@@ -27,8 +29,19 @@ class SurfaceDrawBackend : public DrawBackend {
     bool AsCopy(Texture* texture, std::span<const SDL_Vertex> vertices,
                 std::span<const int> indices);
 
+    // Widens each row's written span by the pixels a draw may touch (clipped).
+    void Mark(double x0, double y0, double x1, double y1);
+
     PixelTarget target_;
     PixelClip clip_;
+    // What the last clear left, and per row the span drawn over since: a clear of the same
+    // colour refills only those spans, not the whole frame.
+    struct Written {
+        int x0, x1;
+    };
+    std::vector<Written> written_;
+    uint32_t cleared_ = 0;
+    bool clearKnown_ = false;
 };
 
 }  // namespace eng

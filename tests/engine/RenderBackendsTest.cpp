@@ -143,3 +143,19 @@ TEST(RenderBackends, TheBlitterDrawsWhatSdlsSoftwareRendererDraws) {
     // Both went through their caches: nothing fell back to triangles.
     EXPECT_EQ(ours.list->spriteFallbacks(), 0u);
 }
+
+// The blitter refills only what the frame before drew over: every kind of draw in the fixture
+// must be wiped by the next clear, and drawing it again gives the same pixels.
+TEST(RenderBackends, TheNextClearWipesEverythingTheBlitterDrew) {
+    SpriteLibrary::SetRoot(rendertest::GameSprites());
+    Side ours(false);
+    const std::vector<Uint32> first = ours.Frame(FixtureScene);
+    const std::vector<Uint32> empty = ours.Frame([](DrawList&) {});
+    EXPECT_EQ(std::count(empty.begin(), empty.end(), 0xFF5A5A5Au), ptrdiff_t(empty.size()))
+        << "pixels of the last frame were left behind";
+    EXPECT_TRUE(ours.Frame(FixtureScene) == first);
+    // Another colour fills the whole frame.
+    ours.backend->Clear({1, 2, 3, 255});
+    const auto* p = static_cast<const Uint32*>(ours.surface->pixels);
+    EXPECT_EQ(std::count(p, p + kSize * kSize, 0xFF010203u), ptrdiff_t(kSize) * kSize);
+}
