@@ -152,16 +152,23 @@ inline __m128i Load4(IndexedRow in) {
 }
 #endif
 
+// The texel a row copy takes for target step i at source position `at` (16.16 fixed point).
+template <class Row>
+struct RowTexels {
+    Row in, last;
+    bool straight, mirrored;
+    uint32_t operator()(int i, int64_t at) const {
+        if (straight) return in[i];
+        return mirrored ? last[-(at >> 16)] : in[at >> 16];
+    }
+};
+
 // Steps i0..i1 of a row: texel (pos >> 16) for pos = inc / 2 + i inc, mirrored on request.
 template <bool Plain, bool Fast, class Row>
 void CopyRow(const Modulation& m, uint32_t* out, Row in, int i0, int i1, int64_t inc, bool unscaled,
              bool mirrored, int width) {
     int64_t pos = inc / 2 + int64_t(i0) * inc;
-    const Row last = in + (width - 1);
-    auto texel = [&](int i, int64_t at) -> uint32_t {
-        if (unscaled && !mirrored) return in[i];
-        return mirrored ? last[-(at >> 16)] : in[at >> 16];
-    };
+    const RowTexels<Row> texel{in, in + (width - 1), unscaled && !mirrored, mirrored};
     int i = i0;
 #if defined(__SSE2__)
     // The plain blit's own rounding is kept for its single pixels only: four at a time the
@@ -189,11 +196,7 @@ template <class Row>
 void TintRow(const Modulation& m, uint32_t* out, Row in, int i0, int i1, int64_t inc, bool unscaled,
              bool mirrored, int width) {
     int64_t pos = inc / 2 + int64_t(i0) * inc;
-    const Row last = in + (width - 1);
-    auto texel = [&](int i, int64_t at) -> uint32_t {
-        if (unscaled && !mirrored) return in[i];
-        return mirrored ? last[-(at >> 16)] : in[at >> 16];
-    };
+    const RowTexels<Row> texel{in, in + (width - 1), unscaled && !mirrored, mirrored};
     int i = i0;
 #if defined(__SSE2__)
     const Blend4 four(m);
