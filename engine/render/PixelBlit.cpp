@@ -161,6 +161,13 @@ struct RowTexels {
         if (straight) return in[i];
         return mirrored ? last[-(at >> 16)] : in[at >> 16];
     }
+#if defined(__SSE2__)
+    // Steps i..i+3 from source position `at`, in one register.
+    __m128i Four(int i, int64_t at, int64_t inc) const {
+        return _mm_set_epi32(int((*this)(i + 3, at + 3 * inc)), int((*this)(i + 2, at + 2 * inc)),
+                             int((*this)(i + 1, at + inc)), int((*this)(i, at)));
+    }
+#endif
 };
 
 // Steps i0..i1 of a row: texel (pos >> 16) for pos = inc / 2 + i inc, mirrored on request.
@@ -178,12 +185,8 @@ void CopyRow(const Modulation& m, uint32_t* out, Row in, int i0, int i1, int64_t
         for (; i + 4 <= i1; i += 4)
             four.Put(out + i, Load4(in + i));
     } else {
-        for (; i + 4 <= i1; i += 4, pos += 4 * inc) {
-            __m128i s =
-                _mm_set_epi32(int(texel(i + 3, pos + 3 * inc)), int(texel(i + 2, pos + 2 * inc)),
-                              int(texel(i + 1, pos + inc)), int(texel(i, pos)));
-            four.Put(out + i, s);
-        }
+        for (; i + 4 <= i1; i += 4, pos += 4 * inc)
+            four.Put(out + i, texel.Four(i, pos, inc));
     }
 #endif
     for (; i < i1; ++i, pos += inc)
@@ -202,9 +205,7 @@ void TintRow(const Modulation& m, uint32_t* out, Row in, int i0, int i1, int64_t
     const Blend4 four(m);
     const __m128i zero = _mm_setzero_si128();
     for (; i + 4 <= i1; i += 4, pos += 4 * inc) {
-        __m128i s =
-            _mm_set_epi32(int(texel(i + 3, pos + 3 * inc)), int(texel(i + 2, pos + 2 * inc)),
-                          int(texel(i + 1, pos + inc)), int(texel(i, pos)));
+        __m128i s = texel.Four(i, pos, inc);
         __m128i lo = Blend4::Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(s, zero), four.mod));
         __m128i hi = Blend4::Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(s, zero), four.mod));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packus_epi16(lo, hi));
