@@ -88,9 +88,9 @@ struct Blend4 {
                             short(m.g), short(m.b))),
           plain(m.plain) {}
 
+    // x / 255 in each 16-bit lane, exact for every x: 0x8081 / 2^23 is 1/255 close enough.
     static __m128i Div255(__m128i x) {
-        return _mm_srli_epi16(
-            _mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+        return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(short(0x8081))), 7);
     }
     // Two pixels, one per half.
     __m128i Two(__m128i s, __m128i d) const {
@@ -220,6 +220,8 @@ void TintRow(const Modulation& m, uint32_t* out, Row in, int i0, int i1, int64_t
 
 // The first of the steps i >= 0 whose texel (i * inc + inc / 2) >> 16 reaches k.
 inline int FirstStep(int k, int64_t inc) {
+    // Unscaled, step i takes texel i: no division (two a row cost a narrow sprite dearly).
+    if (inc == int64_t(1) << 16) return std::max(k, 0);
     int64_t need = (int64_t(k) << 16) - inc / 2;
     if (need <= 0) return 0;
     return int((need + inc - 1) / inc);
