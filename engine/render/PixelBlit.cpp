@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #include "engine/render/PixelTexture.h"
 #include "engine/render/TriangleSpans.h"
@@ -118,7 +119,36 @@ struct Blend4 {
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(lo, hi));
     }
 };
+
+// Four premultiplied texels (PixelTexture::Premultiplied) over out[0..3]: wholly clear ones
+// leave the pixels be, wholly opaque ones replace them, others add to the pixels' faded share.
+inline void OverPremultiplied4(uint32_t* out, __m128i p) {
+    const __m128i zero = _mm_setzero_si128(), alpha = _mm_srli_epi32(p, 24);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, zero)) == 0xFFFF) return;
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(255))) == 0xFFFF) {
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), p);
+        return;
+    }
+    // 255 - alpha in every 16-bit lane of its pixel.
+    __m128i inv = _mm_sub_epi32(_mm_set1_epi32(255), alpha);
+    inv = _mm_or_si128(inv, _mm_slli_epi32(inv, 16));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out));
+    __m128i lo =
+        Blend4::Div255(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(inv, inv)));
+    __m128i hi =
+        Blend4::Div255(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(inv, inv)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_add_epi8(_mm_packus_epi16(lo, hi), p));
+}
 #endif
+
+// One premultiplied texel over one pixel: what Put gives for the texel it was made from.
+inline void OverPremultiplied(uint32_t& d, uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 255)
+        d = p;
+    else if (a != 0)
+        d = p + Faded(d, 255 - a);
+}
 
 // A row of an indexed texture read as ARGB texels.
 struct IndexedRow {
@@ -191,6 +221,45 @@ void CopyRow(const Modulation& m, uint32_t* out, Row in, int i0, int i1, int64_t
 #endif
     for (; i < i1; ++i, pos += inc)
         Put<Plain, Fast>(m, out[i], texel(i, pos));
+}
+
+// Steps i0..i1 of a row of an indexed texture through its premultiplied palette `in`. Fast: a
+// plain unscaled copy, whose single pixels blend the texels of `raw` with the plain blit's
+// rounding (four at a time every blend is exact).
+template <bool Fast>
+void PremultipliedRow(const Modulation& m, uint32_t* out, IndexedRow in, IndexedRow raw, int i0,
+                      int i1, int64_t inc, bool unscaled, bool mirrored, int width) {
+    int64_t pos = inc / 2 + int64_t(i0) * inc;
+    const RowTexels<IndexedRow> texel{in, in + (width - 1), unscaled && !mirrored, mirrored};
+    int i = i0;
+#if defined(__SSE2__)
+    if (unscaled && !mirrored) {
+        for (; i + 4 <= i1; i += 4)
+            OverPremultiplied4(out + i, Load4(in + i));
+    } else {
+        for (; i + 4 <= i1; i += 4, pos += 4 * inc)
+            OverPremultiplied4(out + i, texel.Four(i, pos, inc));
+    }
+#endif
+    if constexpr (Fast) {
+        const RowTexels<IndexedRow> plain{raw, raw + (width - 1), unscaled && !mirrored, mirrored};
+        for (; i < i1; ++i, pos += inc)
+            Put<true, true>(m, out[i], plain(i, pos));
+    } else {
+        for (; i < i1; ++i, pos += inc)
+            OverPremultiplied(out[i], texel(i, pos));
+    }
+}
+
+// Steps i0..i1 of a row of opaque texels: written as they are.
+template <class Row>
+void SolidRow(uint32_t* out, Row in, int i0, int i1, int64_t inc, bool unscaled, bool mirrored,
+              int width) {
+    if (unscaled && !mirrored) return CopySpan(in, i0, i1, out);
+    int64_t pos = inc / 2 + int64_t(i0) * inc;
+    const auto last = in + (width - 1);
+    for (int i = i0; i < i1; ++i, pos += inc)
+        out[i] = mirrored ? last[-(pos >> 16)] : in[pos >> 16];
 }
 
 // Steps i0..i1 of a row of opaque texels tinted by an opaque colour: each texel's channels
@@ -281,9 +350,11 @@ void FillSolid(const PixelTarget& target, const PixelClip& r, uint32_t argb) {
 
 namespace {
 
+// `lut` is an indexed texture's premultiplied palette for this copy's tint, null for ARGB.
 template <class RowOf>
 void CopyRows(const PixelTarget& target, const PixelClip& r, const PixelTexture& texture,
-              SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip, const Modulation& m, RowOf rowOf) {
+              SDL_Rect src, SDL_Rect dst, SDL_RendererFlip flip, const Modulation& m, RowOf rowOf,
+              const uint32_t* lut) {
     const int64_t incx = (int64_t(src.w) << 16) / dst.w, incy = (int64_t(src.h) << 16) / dst.h;
     const bool unscaled = src.w == dst.w && src.h == dst.h;
     const bool flipX = (flip & SDL_FLIP_HORIZONTAL) != 0, flipY = (flip & SDL_FLIP_VERTICAL) != 0;
@@ -301,16 +372,20 @@ void CopyRows(const PixelTarget& target, const PixelClip& r, const PixelTexture&
         if (i0 >= i1) continue;
         const auto in = rowOf(sy) + src.x;
         uint32_t* out = target.row(y) + dst.x;
+        if constexpr (std::is_same_v<decltype(in), const IndexedRow>) {
+            // Through the palette as tinted and premultiplied: an opaque tint keeps a solid
+            // row opaque, written as it is; any other row needs only the blend's last step.
+            const IndexedRow pre{in.index, lut};
+            if (m.a == 255 && texture.solid(sy))
+                SolidRow(out, pre, i0, i1, incx, unscaled, flipX, src.w);
+            else if (fast)
+                PremultipliedRow<true>(m, out, pre, in, i0, i1, incx, unscaled, flipX, src.w);
+            else
+                PremultipliedRow<false>(m, out, pre, in, i0, i1, incx, unscaled, flipX, src.w);
+            continue;
+        }
         if (m.plain && texture.solid(sy)) {
-            // Every texel of the span opaque: written as they are.
-            if (unscaled && !flipX) {
-                CopySpan(in, i0, i1, out);
-                continue;
-            }
-            int64_t pos = incx / 2 + int64_t(i0) * incx;
-            const auto last = in + (src.w - 1);
-            for (int i = i0; i < i1; ++i, pos += incx)
-                out[i] = flipX ? last[-(pos >> 16)] : in[pos >> 16];
+            SolidRow(out, in, i0, i1, incx, unscaled, flipX, src.w);
             continue;
         }
         if (!m.plain && m.a == 255 && texture.solid(sy)) {
@@ -336,11 +411,15 @@ void BlitCopy(const PixelTarget& target, const PixelClip& clip, const PixelTextu
     if (r.empty()) return;
     const Modulation m(mod);
     if (texture.indexed()) {
-        CopyRows(target, r, texture, src, dst, flip, m, [&](int y) {
-            return IndexedRow{texture.indexRow(y), texture.palette()};
-        });
+        CopyRows(
+            target, r, texture, src, dst, flip, m,
+            [&](int y) {
+                return IndexedRow{texture.indexRow(y), texture.palette()};
+            },
+            texture.Premultiplied(mod));
     } else {
-        CopyRows(target, r, texture, src, dst, flip, m, [&](int y) { return texture.row(y); });
+        CopyRows(
+            target, r, texture, src, dst, flip, m, [&](int y) { return texture.row(y); }, nullptr);
     }
 }
 
@@ -353,7 +432,10 @@ struct TurnedRow {
     SDL_Rect src;
     bool flipX, flipY;
 
-    template <bool Plain, class At>
+    // How the texels `at` gives are laid on: as they are, modulated, or premultiplied.
+    enum Texels { Plain, Modulated, Premultiplied };
+
+    template <Texels Kind, class At>
     void Walk(const PixelTexture& texture, const Modulation& m, uint32_t* out, int i0, int i1,
               At at) const {
         int64_t pu = u, pv = v;
@@ -381,11 +463,18 @@ struct TurnedRow {
             pu += du, pv += dv;
             const int t3 = int(texel());
             pu += du, pv += dv;
-            four.Put(out + i, _mm_set_epi32(t3, t2, t1, t0));
+            if constexpr (Kind == Premultiplied)
+                OverPremultiplied4(out + i, _mm_set_epi32(t3, t2, t1, t0));
+            else
+                four.Put(out + i, _mm_set_epi32(t3, t2, t1, t0));
         }
 #endif
-        for (; i < i1; ++i, pu += du, pv += dv)
-            Put<Plain, false>(m, out[i], texel());
+        for (; i < i1; ++i, pu += du, pv += dv) {
+            if constexpr (Kind == Premultiplied)
+                OverPremultiplied(out[i], texel());
+            else
+                Put<Kind == Plain, false>(m, out[i], texel());
+        }
     }
 };
 
@@ -411,6 +500,7 @@ void BlitTurned(const PixelTarget& target, const PixelClip& clip, const PixelTex
                             int(std::ceil(maxX)) + 1, int(std::ceil(maxY)) + 1);
     if (r.empty()) return;
     const Modulation m(mod);
+    const uint32_t* lut = texture.indexed() ? texture.Premultiplied(mod) : nullptr;
     // Texel coordinates in 16.16 fixed point, stepping along a target row.
     const double kx = double(src.w) / dst.w * 65536.0, ky = double(src.h) / dst.h * 65536.0;
     const int64_t du = std::llround(c * kx), dv = std::llround(-s * ky);
@@ -442,17 +532,15 @@ void BlitTurned(const PixelTarget& target, const PixelClip& clip, const PixelTex
         const TurnedRow row{u, v, du, dv, uMax, vMax, src, flipX, flipY};
         if (texture.indexed()) {
             const uint8_t* index = texture.indexRow(0);
-            const uint32_t* palette = texture.palette();
             const size_t w = size_t(texture.width());
-            auto at = [&](int x, int ty) { return palette[index[size_t(ty) * w + size_t(x)]]; };
-            m.plain ? row.Walk<true>(texture, m, out, i0, i1, at)
-                    : row.Walk<false>(texture, m, out, i0, i1, at);
+            auto at = [&](int x, int ty) { return lut[index[size_t(ty) * w + size_t(x)]]; };
+            row.Walk<TurnedRow::Premultiplied>(texture, m, out, i0, i1, at);
         } else {
             const uint32_t* texels = texture.row(0);
             const size_t w = size_t(texture.width());
             auto at = [&](int x, int ty) { return texels[size_t(ty) * w + size_t(x)]; };
-            m.plain ? row.Walk<true>(texture, m, out, i0, i1, at)
-                    : row.Walk<false>(texture, m, out, i0, i1, at);
+            m.plain ? row.Walk<TurnedRow::Plain>(texture, m, out, i0, i1, at)
+                    : row.Walk<TurnedRow::Modulated>(texture, m, out, i0, i1, at);
         }
     }
 }

@@ -61,6 +61,22 @@ PixelTexture::PixelTexture(int width, int height, std::vector<uint32_t>&& texels
         spans_[size_t(y)] = {b, e, solid};
     }
     if (Index(texels_, palette_, index_)) std::vector<uint32_t>().swap(texels_);
+    premultiplied_.resize(palette_.size());
+}
+
+const uint32_t* PixelTexture::Premultiplied(SDL_Color m) const {
+    if (premultipliedKnown_ && m.r == premultipliedMod_.r && m.g == premultipliedMod_.g &&
+        m.b == premultipliedMod_.b && m.a == premultipliedMod_.a)
+        return premultiplied_.data();
+    // Each product truncated, as SDL modulates and then blends.
+    for (size_t i = 0; i < palette_.size(); ++i) {
+        const uint32_t t = palette_[i], a = (t >> 24) * m.a / 255;
+        const uint32_t r = (t >> 16 & 0xFF) * m.r / 255, g = (t >> 8 & 0xFF) * m.g / 255,
+                       b = (t & 0xFF) * m.b / 255;
+        premultiplied_[i] = a << 24 | (r * a / 255) << 16 | (g * a / 255) << 8 | b * a / 255;
+    }
+    premultipliedMod_ = m, premultipliedKnown_ = true;
+    return premultiplied_.data();
 }
 
 }  // namespace eng

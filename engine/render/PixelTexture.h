@@ -20,6 +20,10 @@ class PixelTexture : public Texture {
     const uint8_t* indexRow(int y) const { return index_.data() + size_t(y) * size_t(width()); }
     const uint32_t* palette() const { return palette_.data(); }
     uint32_t At(int x, int y) const { return indexed() ? palette_[indexRow(y)[x]] : row(y)[x]; }
+    // An indexed texture's palette modulated by `mod` and each colour multiplied by its alpha,
+    // as a blend adds it: d = p + (255 - alpha) d / 255. Kept for the last tint asked for
+    // (a texture is mostly drawn in one), so a copy does not redo it.
+    const uint32_t* Premultiplied(SDL_Color mod) const;
     // Bytes held for the texels.
     size_t bytes() const { return texels_.size() * 4 + index_.size() + palette_.size() * 4; }
     int spanBegin(int y) const { return spans_[size_t(y)].begin; }
@@ -33,6 +37,9 @@ class PixelTexture : public Texture {
         bool solid;
     };
     std::vector<uint32_t> texels_, palette_;
+    mutable std::vector<uint32_t> premultiplied_;
+    mutable SDL_Color premultipliedMod_{};
+    mutable bool premultipliedKnown_ = false;
     std::vector<uint8_t> index_;
     std::vector<Span> spans_;
 };
