@@ -1,5 +1,6 @@
 #include "engine/render/PixelTexture.h"
 
+#include <algorithm>
 #include <array>
 
 namespace eng {
@@ -14,11 +15,20 @@ bool Index(const std::vector<uint32_t>& texels, std::vector<uint32_t>& palette,
     std::array<int16_t, kSlots> slot;
     slot.fill(-1);
     std::vector<uint32_t> found;
+    // Every wholly clear texel looks alike (none shows) and takes index 0, so copies can skip
+    // runs of it by their index alone.
+    const bool clear =
+        std::any_of(texels.begin(), texels.end(), [](uint32_t c) { return c < 1u << 24; });
+    if (clear) {
+        colour[0] = 0;  // hash of 0
+        slot[0] = 0;
+        found.push_back(0);
+    }
     index.resize(texels.size());
     uint32_t last = 0;
     int lastIndex = -1;
     for (size_t i = 0; i < texels.size(); ++i) {
-        uint32_t c = texels[i];
+        uint32_t c = texels[i] < 1u << 24 ? 0 : texels[i];
         if (c == last && lastIndex >= 0) {
             index[i] = uint8_t(lastIndex);
             continue;
