@@ -443,6 +443,59 @@ struct TurnedRow {
     SDL_Rect src;
     bool flipX, flipY;
 
+    // The same row from its step k on.
+    TurnedRow From(int k) const {
+        TurnedRow r = *this;
+        r.u += du * k, r.v += dv * k;
+        return r;
+    }
+
+#if defined(__SSE2__)
+    // Steps i0.. of an indexed texture through its premultiplied palette, four at a time with
+    // the coordinates in 32-bit lanes; answers the first step not drawn (i0 when the row's
+    // coordinates or the texture's size do not fit the lanes). Texels outside the rectangle
+    // count as clear, as in Walk.
+    int Indexed4(const PixelTexture& texture, const uint32_t* lut, uint32_t* out, int i0,
+                 int i1) const {
+        const int64_t n = i1 - i0, limit = int64_t(1) << 30;
+        auto fits = [&](int64_t a, int64_t b) {
+            return std::min(a, b) > -limit && std::max(a, b) < limit;
+        };
+        if (n < 4 || !fits(u, u + n * du) || !fits(v, v + n * dv) || texture.width() >= 32768 ||
+            texture.height() >= 32768)
+            return i0;
+        __m128i pu = _mm_set_epi32(int(u + 3 * du), int(u + 2 * du), int(u + du), int(u));
+        __m128i pv = _mm_set_epi32(int(v + 3 * dv), int(v + 2 * dv), int(v + dv), int(v));
+        const __m128i stepU = _mm_set1_epi32(int(4 * du)), stepV = _mm_set1_epi32(int(4 * dv));
+        const __m128i uEnd = _mm_set1_epi32(int(uMax)), vEnd = _mm_set1_epi32(int(vMax));
+        const __m128i before = _mm_set1_epi32(-1), width = _mm_set1_epi32(texture.width());
+        // Texture columns and rows: the rectangle's first plus the step's, or its last minus.
+        const __m128i x = _mm_set1_epi32(flipX ? src.x + src.w - 1 : src.x);
+        const __m128i y = _mm_set1_epi32(flipY ? src.y + src.h - 1 : src.y);
+        const uint8_t* index = texture.indexRow(0);
+        int i = i0;
+        for (; i + 4 <= i1; i += 4, pu = _mm_add_epi32(pu, stepU), pv = _mm_add_epi32(pv, stepV)) {
+            const __m128i inside = _mm_and_si128(
+                _mm_and_si128(_mm_cmpgt_epi32(pu, before), _mm_cmplt_epi32(pu, uEnd)),
+                _mm_and_si128(_mm_cmpgt_epi32(pv, before), _mm_cmplt_epi32(pv, vEnd)));
+            if (_mm_movemask_epi8(inside) == 0) continue;
+            const __m128i sx = _mm_srai_epi32(pu, 16), sy = _mm_srai_epi32(pv, 16);
+            const __m128i tx =
+                _mm_and_si128(flipX ? _mm_sub_epi32(x, sx) : _mm_add_epi32(x, sx), inside);
+            const __m128i ty =
+                _mm_and_si128(flipY ? _mm_sub_epi32(y, sy) : _mm_add_epi32(y, sy), inside);
+            // ty w + tx: both below 2^15, so one 16-bit multiply-add a lane.
+            alignas(16) int32_t at[4];
+            _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                            _mm_add_epi32(_mm_madd_epi16(ty, width), tx));
+            const __m128i p = _mm_set_epi32(int(lut[index[at[3]]]), int(lut[index[at[2]]]),
+                                            int(lut[index[at[1]]]), int(lut[index[at[0]]]));
+            OverPremultiplied4(out + i, _mm_and_si128(p, inside));
+        }
+        return i;
+    }
+#endif
+
     // How the texels `at` gives are laid on: as they are, modulated, or premultiplied.
     enum Texels { Plain, Modulated, Premultiplied };
 
@@ -451,14 +504,16 @@ struct TurnedRow {
               At at) const {
         int64_t pu = u, pv = v;
         // Outside the rectangle, or outside its row's visible span, a texel is wholly clear:
-        // taken as 0 without reading it, which leaves the pixel as it is.
+        // taken as 0 without reading it, which leaves the pixel as it is. (A palette's byte
+        // is read sooner than the span is looked up.)
         auto texel = [&]() -> uint32_t {
             if (pu < 0 || pv < 0 || pu >= uMax || pv >= vMax) return 0;
             int sx = int(pu >> 16), sy = int(pv >> 16);
             if (flipX) sx = src.w - 1 - sx;
             if (flipY) sy = src.h - 1 - sy;
             const int tx = src.x + sx, ty = src.y + sy;
-            if (tx < texture.spanBegin(ty) || tx >= texture.spanEnd(ty)) return 0;
+            if constexpr (Kind != Premultiplied)
+                if (tx < texture.spanBegin(ty) || tx >= texture.spanEnd(ty)) return 0;
             return at(tx, ty);
         };
         int i = i0;
@@ -545,7 +600,11 @@ void BlitTurned(const PixelTarget& target, const PixelClip& clip, const PixelTex
             const uint8_t* index = texture.indexRow(0);
             const size_t w = size_t(texture.width());
             auto at = [&](int x, int ty) { return lut[index[size_t(ty) * w + size_t(x)]]; };
-            row.Walk<TurnedRow::Premultiplied>(texture, m, out, i0, i1, at);
+            int done = i0;
+#if defined(__SSE2__)
+            done = row.Indexed4(texture, lut, out, i0, i1);
+#endif
+            row.From(done - i0).Walk<TurnedRow::Premultiplied>(texture, m, out, done, i1, at);
         } else {
             const uint32_t* texels = texture.row(0);
             const size_t w = size_t(texture.width());
