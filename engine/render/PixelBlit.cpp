@@ -234,19 +234,16 @@ void PremultipliedRow(const Modulation& m, uint32_t* out, IndexedRow in, Indexed
     int i = i0;
 #if defined(__SSE2__)
     if (unscaled && !mirrored) {
-        // Sixteen texels of an index that adds nothing (the clear one: PixelTexture gives it
-        // index 0) are skipped on one compare: the gaps between a text's glyphs, a sprite's
-        // holes.
+        // Four texels of an index that adds nothing (the clear one: PixelTexture gives it
+        // index 0) are skipped on one compare of their bytes: the gaps between a text's
+        // glyphs, a sprite's holes.
         const bool zeroAddsNothing = in.palette[0] == 0;
-        const __m128i zero = _mm_setzero_si128();
-        for (; i + 16 <= i1; i += 16) {
-            const __m128i ix = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in.index + i));
-            if (zeroAddsNothing && _mm_movemask_epi8(_mm_cmpeq_epi8(ix, zero)) == 0xFFFF) continue;
-            for (int k = i; k < i + 16; k += 4)
-                OverPremultiplied4(out + k, Load4(in + k));
-        }
-        for (; i + 4 <= i1; i += 4)
+        for (; i + 4 <= i1; i += 4) {
+            uint32_t indices;
+            std::memcpy(&indices, in.index + i, 4);
+            if (zeroAddsNothing && indices == 0) continue;
             OverPremultiplied4(out + i, Load4(in + i));
+        }
     } else {
         for (; i + 4 <= i1; i += 4, pos += 4 * inc)
             OverPremultiplied4(out + i, texel.Four(i, pos, inc));
