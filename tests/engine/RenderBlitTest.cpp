@@ -91,3 +91,32 @@ TEST(RenderBlit, EveryCopyPathBlendsTheTintedTexelAlike) {
                 EXPECT_EQ(px[0], kBackground) << what << ": outside the rectangle";
             }
 }
+
+// Clear texels, whatever colour they carry, leave the pixels under them as they were: alone,
+// in runs shorter and longer than the groups a copy skips, between translucent ones.
+TEST(RenderBlit, ClearTexelsLeaveThePixelsBe) {
+    constexpr int kRow = 61;
+    auto clearAt = [](int x) { return x % 7 == 3 || (x >= 20 && x < 42); };
+    for (int colours : {8, kWidth}) {
+        std::vector<uint32_t> texels(size_t(kWidth) * 2, kTexel);
+        for (int x = 0; x < kRow; ++x)
+            if (clearAt(x)) texels[size_t(x)] = uint32_t(x) * 0x00030507u;  // alpha 0
+        for (int x = 0; x < kWidth; ++x)
+            texels[size_t(kWidth + x)] = 0xFF000000u | uint32_t(x % colours) * 0x010305u;
+        const PixelTexture texture(kWidth, 2, std::move(texels));
+        ASSERT_EQ(texture.indexed(), colours <= 256);
+        for (SDL_Color m : {SDL_Color{255, 255, 255, 255}, SDL_Color{90, 200, 30, 140}}) {
+            std::vector<uint32_t> px(kRow + 8, kBackground);
+            BlitCopy({px.data(), int(px.size()), int(px.size()), 1}, {0, 0, int(px.size()), 1},
+                     texture, {0, 0, kRow, 1}, {4, 0, kRow, 1}, SDL_FLIP_NONE, m);
+            int wrong = 0;
+            for (int x = 0; x < kRow; ++x) {
+                // A plain copy's pixels past its last group of four round as SDL's plain blit.
+                if (m.a == 255 && x >= kRow - kRow % 4) continue;
+                const uint32_t want = clearAt(x) ? kBackground : Expected(kTexel, m, kBackground);
+                wrong += px[size_t(x + 4)] != want;
+            }
+            EXPECT_EQ(wrong, 0) << colours << " colours, tint alpha " << int(m.a);
+        }
+    }
+}
