@@ -8,13 +8,16 @@ namespace eng {
 namespace {
 
 // The texels as indices into a palette of at most 256 colours; false when they have more.
+// `palette` gets the colours, then as many slots again for their premultiplied copies: one
+// block, allocated once.
 bool Index(const std::vector<uint32_t>& texels, std::vector<uint32_t>& palette,
            std::vector<uint8_t>& index) {
     constexpr size_t kSlots = 1024;  // open addressing, at most a quarter full
     std::array<uint32_t, kSlots> colour{};
     std::array<int16_t, kSlots> slot;
     slot.fill(-1);
-    std::vector<uint32_t> found;
+    std::array<uint32_t, 256> found;
+    size_t count = 0;
     // Every wholly clear texel looks alike (none shows) and takes index 0, so copies can skip
     // runs of it by their index alone.
     const bool clear =
@@ -22,7 +25,7 @@ bool Index(const std::vector<uint32_t>& texels, std::vector<uint32_t>& palette,
     if (clear) {
         colour[0] = 0;  // hash of 0
         slot[0] = 0;
-        found.push_back(0);
+        found[count++] = 0;
     }
     index.resize(texels.size());
     uint32_t last = 0;
@@ -37,18 +40,20 @@ bool Index(const std::vector<uint32_t>& texels, std::vector<uint32_t>& palette,
         while (slot[h] >= 0 && colour[h] != c)
             h = (h + 1) & (kSlots - 1);
         if (slot[h] < 0) {
-            if (found.size() == 256) {
+            if (count == found.size()) {
                 index.clear();
                 return false;
             }
             colour[h] = c;
-            slot[h] = int16_t(found.size());
-            found.push_back(c);
+            slot[h] = int16_t(count);
+            found[count++] = c;
         }
         last = c, lastIndex = slot[h];
         index[i] = uint8_t(lastIndex);
     }
-    palette = std::move(found);
+    palette.reserve(2 * count);
+    palette.assign(found.begin(), found.begin() + ptrdiff_t(count));
+    palette.resize(2 * count);
     return true;
 }
 
@@ -71,22 +76,22 @@ PixelTexture::PixelTexture(int width, int height, std::vector<uint32_t>&& texels
         spans_[size_t(y)] = {b, e, solid};
     }
     if (Index(texels_, palette_, index_)) std::vector<uint32_t>().swap(texels_);
-    premultiplied_.resize(palette_.size());
 }
 
 const uint32_t* PixelTexture::Premultiplied(SDL_Color m) const {
     if (premultipliedKnown_ && m.r == premultipliedMod_.r && m.g == premultipliedMod_.g &&
         m.b == premultipliedMod_.b && m.a == premultipliedMod_.a)
-        return premultiplied_.data();
+        return palette_.data() + colours();
     // Each product truncated, as SDL modulates and then blends.
-    for (size_t i = 0; i < palette_.size(); ++i) {
+    uint32_t* premultiplied = palette_.data() + colours();
+    for (size_t i = 0; i < colours(); ++i) {
         const uint32_t t = palette_[i], a = (t >> 24) * m.a / 255;
         const uint32_t r = (t >> 16 & 0xFF) * m.r / 255, g = (t >> 8 & 0xFF) * m.g / 255,
                        b = (t & 0xFF) * m.b / 255;
-        premultiplied_[i] = a << 24 | (r * a / 255) << 16 | (g * a / 255) << 8 | b * a / 255;
+        premultiplied[i] = a << 24 | (r * a / 255) << 16 | (g * a / 255) << 8 | b * a / 255;
     }
     premultipliedMod_ = m, premultipliedKnown_ = true;
-    return premultiplied_.data();
+    return premultiplied;
 }
 
 }  // namespace eng

@@ -36,8 +36,11 @@ class PixelTexture : public Texture {
         int begin, end;
         bool solid;
     };
-    std::vector<uint32_t> texels_, palette_;
-    mutable std::vector<uint32_t> premultiplied_;
+    size_t colours() const { return palette_.size() / 2; }
+
+    std::vector<uint32_t> texels_;
+    // An indexed texture's colours, followed by the slots of Premultiplied's copy of them.
+    mutable std::vector<uint32_t> palette_;
     mutable SDL_Color premultipliedMod_{};
     mutable bool premultipliedKnown_ = false;
     std::vector<uint8_t> index_;
