@@ -3,6 +3,7 @@
 #include <SDL_surface.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/PixelTexture.h"
@@ -13,7 +14,7 @@ namespace eng {
 SurfaceDrawBackend::SurfaceDrawBackend(SDL_Surface* surface)
     : target_{static_cast<uint32_t*>(surface->pixels), surface->pitch / 4, surface->w, surface->h},
       clip_{0, 0, surface->w, surface->h},
-      written_(size_t(std::max(surface->h, 0)), Written{0, 0}) {}
+      written_(size_t(std::max(surface->h, 0))) {}
 
 std::unique_ptr<Texture> SurfaceDrawBackend::MakeTexture(int width, int height,
                                                          const uint32_t* pixels, int pitch) {
@@ -43,14 +44,14 @@ void SurfaceDrawBackend::Clear(SDL_Color c) {
         for (int y = 0; y < target_.height;) {
             const Written w = written_[size_t(y)];
             int end = y + 1;
-            while (end < target_.height && written_[size_t(end)].x0 == w.x0 &&
-                   written_[size_t(end)].x1 == w.x1)
+            while (end < target_.height && written_[size_t(end)] == w)
                 ++end;
-            if (w.x0 < w.x1) FillSolid(target_, {w.x0, y, w.x1, end}, argb);
+            for (const Span& s : {w.a, w.b})
+                if (!s.empty()) FillSolid(target_, {s.x0, y, s.x1, end}, argb);
             y = end;
         }
     }
-    std::fill(written_.begin(), written_.end(), Written{0, 0});
+    std::fill(written_.begin(), written_.end(), Written{});
     cleared_ = argb, clearKnown_ = true;
 }
 
@@ -62,13 +63,32 @@ void SurfaceDrawBackend::Mark(double x0, double y0, double x1, double y1) {
               ix1 = std::min(clip_.x1, int(std::min(std::ceil(x1) + 2, 1e9))),
               iy1 = std::min(clip_.y1, int(std::min(std::ceil(y1) + 2, 1e9)));
     if (ix0 >= ix1) return;
-    for (int y = iy0; y < iy1; ++y) {
-        Written& w = written_[size_t(y)];
-        if (w.x0 >= w.x1)
-            w = {ix0, ix1};
+    for (int y = iy0; y < iy1; ++y)
+        written_[size_t(y)].Add({ix0, ix1});
+}
+
+void SurfaceDrawBackend::Written::Add(Span s) {
+    auto join = [](Span p, Span q) { return Span{std::min(p.x0, q.x0), std::max(p.x1, q.x1)}; };
+    auto touch = [](Span p, Span q) { return p.x0 <= q.x1 && q.x0 <= p.x1; };
+    if (a.empty()) {
+        a = s;
+    } else if (touch(a, s)) {
+        a = join(a, s);
+    } else if (b.empty()) {
+        b = s;
+    } else if (touch(b, s)) {
+        b = join(b, s);
+    } else {
+        // Three apart: the two nearest joined, the widest gap kept.
+        std::array<Span, 3> v{a, b, s};
+        std::sort(v.begin(), v.end(), [](Span p, Span q) { return p.x0 < q.x0; });
+        if (v[1].x0 - v[0].x1 >= v[2].x0 - v[1].x1)
+            a = v[0], b = join(v[1], v[2]);
         else
-            w = {std::min(w.x0, ix0), std::max(w.x1, ix1)};
+            a = join(v[0], v[1]), b = v[2];
+        return;
     }
+    if (!b.empty() && touch(a, b)) a = join(a, b), b = {};
 }
 
 void SurfaceDrawBackend::SetClip(const SDL_Rect* clip) {

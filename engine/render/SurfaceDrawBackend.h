@@ -34,10 +34,18 @@ class SurfaceDrawBackend : public DrawBackend {
 
     PixelTarget target_;
     PixelClip clip_;
-    // What the last clear left, and per row the span drawn over since: a clear of the same
-    // colour refills only those spans, not the whole frame.
-    struct Written {
+    // What the last clear left, and per row the spans drawn over since: a clear of the same
+    // colour refills only those, not the whole frame. Two a row, since things are mostly
+    // drawn at the sides with sky between (the grounds, the HUD's corners).
+    struct Span {
         int x0, x1;
+        bool empty() const { return x0 >= x1; }
+        bool operator==(const Span&) const = default;
+    };
+    struct Written {
+        Span a, b;  // apart; b empty while a is the only one
+        void Add(Span s);
+        bool operator==(const Written&) const = default;
     };
     std::vector<Written> written_;
     uint32_t cleared_ = 0;

@@ -159,3 +159,22 @@ TEST(RenderBackends, TheNextClearWipesEverythingTheBlitterDrew) {
     const auto* p = static_cast<const Uint32*>(ours.surface->pixels);
     EXPECT_EQ(std::count(p, p + kSize * kSize, 0xFF010203u), ptrdiff_t(kSize) * kSize);
 }
+
+// Boxes drawn side by side along the same rows, in every order, near and apart: a row keeps
+// two spans to refill, and whatever it joins, the next clear leaves nothing behind.
+TEST(RenderBackends, TheNextClearWipesBoxesDrawnApartAlongARow) {
+    const int xs[][5] = {{10, 100, 200, 50, 290},
+                         {290, 10, 150, 140, 60},
+                         {150, 10, 290, 30, 270},
+                         {100, 104, 300, 0, 200}};
+    Side ours(false);
+    for (const auto& order : xs) {
+        ours.Frame([&](DrawList& l) {
+            for (int k = 0; k < 5; ++k)
+                l.FillRect({float(order[k]), float(20 + 7 * k), 12, 40}, Color{1, 0, 0, 1});
+        });
+        const std::vector<Uint32> empty = ours.Frame([](DrawList&) {});
+        EXPECT_EQ(std::count(empty.begin(), empty.end(), 0xFF5A5A5Au), ptrdiff_t(empty.size()))
+            << "boxes at " << order[0] << ", " << order[1] << ", " << order[2] << "...";
+    }
+}
