@@ -379,6 +379,17 @@ void Resources::Prepare(std::string_view path) {
     if (fs::is_regular_file(file, ec)) ReadJson(file);
 }
 
+void Resources::PrefetchScene(std::string_view name) {
+    if (!PathProblem(name).empty()) return;
+    fs::path file = SceneFile(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return;
+    try {
+        ReadJson(file);  // which queues the templates it names
+    } catch (const AssetError&) {
+    }
+}
+
 bool Resources::IsTemplate(const GameObject& object) {
     return S().templateScene && &object.scene() == S().templateScene.get();
 }
