@@ -1,6 +1,9 @@
 // The fight in the real game scene, headless, with a record past the tutorial:
 // - BM_FightFrame: one frame while the hero aims at a landed enemy (update, tweens, physics), and
 //   the same frame drawn by the software renderer at 1080 x 1920; heap allocations per frame.
+//   The measured frames are steady play: a whole turn is played first, drawn, off the clock, so
+//   every sprite, text and glyph of the fight has been seen once; that turn's allocations are
+//   reported apart as the first draws (first_allocs/frame, first_mallocs/frame).
 // - BM_FightLevel: a whole level played by the driver's `shoot head`, start to home (a lost life
 //   revived once, the after-fight screens answered); the game time it covers over the wall time
 //   it takes.
@@ -11,6 +14,7 @@
 // frequent first), for finding what breaks the zero-allocation frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -128,6 +132,29 @@ class Game : public bench::GameApp {
     }
 };
 
+// Heap allocations over some frames: operator new's, and every C allocator block.
+struct FrameCount {
+    uint64_t allocations = 0, blocks = 0;
+    int64_t frames = 0;
+    void Into(benchmark::State& state, const std::string& prefix) const {
+        double n = double(std::max<int64_t>(frames, 1));
+        state.counters[prefix + "allocs/frame"] = double(allocations) / n;
+        state.counters[prefix + "mallocs/frame"] = double(blocks) / n;
+    }
+};
+
+// One frame, drawn too when there is a renderer.
+void CountedFrame(Game& g, eng::Renderer* renderer, bench::AllocTrace& trace, FrameCount& count) {
+    uint64_t before = bench::AllocationCount(), blocks = trace.blocks();
+    trace.Arm();
+    g.app.RunFrame();
+    if (renderer) renderer->Render(g.app.scene());
+    trace.Disarm();
+    count.allocations += bench::AllocationCount() - before;
+    count.blocks += trace.blocks() - blocks;
+    ++count.frames;
+}
+
 // range(0): the level; range(1): 1 to draw each frame too. The hero's turn lasts until the shot
 // timer hands it to the enemy, whose fire ends the run; a new run is then set up off the clock.
 void BM_FightFrame(benchmark::State& state) {
@@ -142,38 +169,37 @@ void BM_FightFrame(benchmark::State& state) {
         state.SkipWithError("no renderer");
         return;
     }
-    // A few frames drawn off the clock: the caches fill once, as they have in any fight after
-    // its first frames, so the counts are the steady frame's.
-    for (int i = 0; draw && i < 3; ++i) {
-        g.app.RunFrame();
-        renderer->Render(g.app.scene());
-    }
-    uint64_t allocations = 0;
-    int64_t frames = 0, restarts = 0;
+    eng::Renderer* drawn = draw ? renderer : nullptr;
+    int level = int(state.range(0));
     bench::AllocTrace trace;
-    uint64_t blocks = trace.blocks();
+    // The first turn, whole and off the clock: what it allocates is first draws.
+    FrameCount first;
+    while (g.Aiming() && first.frames < 120 * 60)
+        CountedFrame(g, drawn, trace, first);
+    trace.Report("the first turn");
+    if (!g.GoHome() || !g.StartLevel(level)) {
+        state.SkipWithError("the second run did not start");
+        return;
+    }
+    FrameCount steady;
+    int64_t restarts = 0;
     for (auto _ : state) {
-        uint64_t before = bench::AllocationCount();
-        trace.Arm();
-        g.app.RunFrame();
-        if (draw) renderer->Render(g.app.scene());
-        trace.Disarm();
-        allocations += bench::AllocationCount() - before;
-        ++frames;
+        CountedFrame(g, drawn, trace, steady);
         if (!g.Aiming()) {
             state.PauseTiming();
             ++restarts;
-            if (!g.GoHome() || !g.StartLevel(int(state.range(0)))) {
+            if (!g.GoHome() || !g.StartLevel(level)) {
                 state.SkipWithError("the next run did not start");
                 break;
             }
             state.ResumeTiming();
         }
     }
-    state.counters["allocs/frame"] = double(allocations) / double(frames);
-    state.counters["mallocs/frame"] = double(trace.blocks() - blocks) / double(frames);
+    steady.Into(state, "");
+    first.Into(state, "first_");
+    state.counters["first_frames"] = double(first.frames);
     state.counters["turns"] = double(restarts + 1);
-    trace.Report();
+    trace.Report("the measured turns");
 }
 BENCHMARK(BM_FightFrame)
     ->ArgNames({"level", "draw"})
