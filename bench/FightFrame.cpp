@@ -3,7 +3,11 @@
 //   the same frame drawn by the software renderer at 1080 x 1920; heap allocations per frame.
 //   The measured frames are steady play: a whole turn is played first, drawn, off the clock, so
 //   every sprite, text and glyph of the fight has been seen once; that turn's allocations are
-//   reported apart as the first draws (first_allocs/frame, first_mallocs/frame).
+//   reported apart as the first draws (first_allocs/frame, first_mallocs/frame). Later runs
+//   still bring sprites never drawn before (another enemy's gun and costume, a cloud at a new
+//   size): the measured frames that rasterise a sprite are counted apart too (sprite_frames,
+//   and sprite_mallocs/frame: theirs over all measured frames); allocs/frame and mallocs/frame
+//   are the other frames', texts that change included.
 // - BM_FightLevel: a whole level played by the driver's `shoot head`, start to home (a lost life
 //   revived once, the after-fight screens answered); the game time it covers over the wall time
 //   it takes.
@@ -27,6 +31,9 @@
 #include "bench/FightAllocTrace.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameSetup.h"
 #include "game/core/EnemyController.h"
@@ -143,16 +150,34 @@ struct FrameCount {
     }
 };
 
-// One frame, drawn too when there is a renderer.
-void CountedFrame(Game& g, eng::Renderer* renderer, bench::AllocTrace& trace, FrameCount& count) {
-    uint64_t before = bench::AllocationCount(), blocks = trace.blocks();
+// Sprite textures rasterised by the renderer so far.
+class SpritesMade {
+  public:
+    SpritesMade() {
+        pass_ = eng::Renderer::AddOverlayPass(
+            [this](eng::Scene&, eng::DrawList& list) { sprites_ = list.spriteCache(); });
+    }
+    ~SpritesMade() { eng::Renderer::RemoveOverlayPass(pass_); }
+    uint64_t count() const { return sprites_ ? sprites_->rasterised() : 0; }
+
+  private:
+    int pass_;
+    eng::SpriteCache* sprites_ = nullptr;
+};
+
+// One frame, drawn too when there is a renderer, counted into `count`, or into `art` when it
+// rasterised a sprite.
+void CountedFrame(Game& g, eng::Renderer* renderer, bench::AllocTrace& trace,
+                  const SpritesMade& made, FrameCount& count, FrameCount& art) {
+    uint64_t before = bench::AllocationCount(), blocks = trace.blocks(), drawn = made.count();
     trace.Arm();
     g.app.RunFrame();
     if (renderer) renderer->Render(g.app.scene());
     trace.Disarm();
-    count.allocations += bench::AllocationCount() - before;
-    count.blocks += trace.blocks() - blocks;
-    ++count.frames;
+    FrameCount& into = made.count() == drawn ? count : art;
+    into.allocations += bench::AllocationCount() - before;
+    into.blocks += trace.blocks() - blocks;
+    ++into.frames;
 }
 
 // range(0): the level; range(1): 1 to draw each frame too. The hero's turn lasts until the shot
@@ -172,19 +197,20 @@ void BM_FightFrame(benchmark::State& state) {
     eng::Renderer* drawn = draw ? renderer : nullptr;
     int level = int(state.range(0));
     bench::AllocTrace trace;
+    SpritesMade made;
     // The first turn, whole and off the clock: what it allocates is first draws.
     FrameCount first;
     while (g.Aiming() && first.frames < 120 * 60)
-        CountedFrame(g, drawn, trace, first);
+        CountedFrame(g, drawn, trace, made, first, first);
     trace.Report("the first turn");
     if (!g.GoHome() || !g.StartLevel(level)) {
         state.SkipWithError("the second run did not start");
         return;
     }
-    FrameCount steady;
+    FrameCount steady, art;
     int64_t restarts = 0;
     for (auto _ : state) {
-        CountedFrame(g, drawn, trace, steady);
+        CountedFrame(g, drawn, trace, made, steady, art);
         if (!g.Aiming()) {
             state.PauseTiming();
             ++restarts;
@@ -198,6 +224,9 @@ void BM_FightFrame(benchmark::State& state) {
     steady.Into(state, "");
     first.Into(state, "first_");
     state.counters["first_frames"] = double(first.frames);
+    state.counters["sprite_frames"] = double(art.frames);
+    state.counters["sprite_mallocs/frame"] =
+        double(art.blocks) / double(std::max<int64_t>(steady.frames + art.frames, 1));
     state.counters["turns"] = double(restarts + 1);
     trace.Report("the measured turns");
 }
