@@ -126,6 +126,8 @@ const GlyphCache::Glyph* GlyphCache::Find(uint32_t codepoint, int pixelSize, int
     if (auto it = glyphs_.find(key); it != glyphs_.end()) return &it->second;
     Glyph glyph;
     if (!Rasterise(codepoint, pixelSize, outline, glyph)) return nullptr;
+    ++rasterised_;
+    bytes_ += glyph.alpha.size() + sizeof(Glyph);
     return &glyphs_.emplace(key, std::move(glyph)).first->second;
 }
 

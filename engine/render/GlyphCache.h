@@ -34,7 +34,17 @@ class GlyphCache {
                  int height);
 
     size_t size() const { return glyphs_.size(); }
-    void Clear() { glyphs_.clear(); }
+    uint64_t rasterised() const { return rasterised_; }
+    size_t bytes() const { return bytes_; }
+    void Clear() {
+        glyphs_.clear();
+        bytes_ = 0;
+    }
+    // A text whose size is tweened asks for glyphs at every size it passes through: past the
+    // budget the glyphs are dropped together, and the next texts rasterise what they need.
+    void Trim(size_t budgetBytes) {
+        if (bytes_ > budgetBytes) Clear();
+    }
 
   private:
     struct Glyph {
@@ -49,6 +59,8 @@ class GlyphCache {
 
     FontAt font_;
     std::unordered_map<uint64_t, Glyph> glyphs_;
+    size_t bytes_ = 0;
+    uint64_t rasterised_ = 0;
 };
 
 }  // namespace eng

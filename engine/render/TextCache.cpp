@@ -21,6 +21,8 @@ constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei
 constexpr size_t kBudget = 768;
 // Frames a composed text goes undrawn before its room is reused: its last draw is long flushed.
 constexpr int64_t kStaleFrames = 2;
+// Glyphs kept: every glyph of the game's texts at a dozen sizes, a few times over.
+constexpr size_t kGlyphBudget = size_t(4) << 20;
 
 // The rendered text as a texture of the back end; converted first should SDL_ttf hand back
 // another pixel format.
@@ -232,6 +234,7 @@ Vec2 TextCache::Measure(std::string_view utf8, int pixelSize, int wrapWidth) {
 
 void TextCache::EndFrame() {
     ++frame_;
+    glyphs_.Trim(kGlyphBudget);
     if (entries_.size() <= kBudget) return;
     // Drop the oldest half of what is over budget in one sweep, never this frame's texts.
     std::vector<int64_t>& ages = ages_;

@@ -56,6 +56,8 @@ class TextCache {
     uint64_t composed() const { return composed_; }
     uint64_t reused() const { return reused_; }
     size_t glyphs() const { return glyphs_.size(); }
+    // Rasterisations by SDL_ttf so far: whole texts, and glyphs of composed ones.
+    uint64_t rasterised() const { return misses_ - composed_ + glyphs_.rasterised(); }
     uint64_t misses() const { return misses_; }
     size_t size() const { return entries_.size(); }
     const std::string& error() const { return error_; }
