@@ -4,9 +4,10 @@
 //   The measured frames are steady play: a whole turn is played first, drawn, off the clock, so
 //   every sprite, text and glyph of the fight has been seen once; that turn's allocations are
 //   reported apart as the first draws (first_allocs/frame, first_mallocs/frame). Later runs
-//   still bring sprites never drawn before (another enemy's gun and costume, a cloud at a new
-//   size): the measured frames that rasterise a sprite are counted apart too (sprite_frames,
-//   and sprite_mallocs/frame: theirs over all measured frames); allocs/frame and mallocs/frame
+//   still bring art never drawn before (another enemy's gun and costume, a cloud at a new
+//   size, a text's glyphs at the sizes its tween passes through): the measured frames that
+//   rasterise a sprite, a glyph or a text SDL_ttf lays out are counted apart too (art_frames,
+//   and art_mallocs/frame: theirs over all measured frames); allocs/frame and mallocs/frame
 //   are the other frames', texts that change included.
 // - BM_FightLevel: a whole level played by the driver's `shoot head`, start to home (a lost life
 //   revived once, the after-fight screens answered); the game time it covers over the wall time
@@ -34,6 +35,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameSetup.h"
 #include "game/core/EnemyController.h"
@@ -150,25 +152,30 @@ struct FrameCount {
     }
 };
 
-// Sprite textures rasterised by the renderer so far.
-class SpritesMade {
+// Sprites, glyphs and texts rasterised by the renderer so far.
+class ArtMade {
   public:
-    SpritesMade() {
-        pass_ = eng::Renderer::AddOverlayPass(
-            [this](eng::Scene&, eng::DrawList& list) { sprites_ = list.spriteCache(); });
+    ArtMade() {
+        pass_ = eng::Renderer::AddOverlayPass([this](eng::Scene&, eng::DrawList& list) {
+            sprites_ = list.spriteCache();
+            text_ = list.textCache();
+        });
     }
-    ~SpritesMade() { eng::Renderer::RemoveOverlayPass(pass_); }
-    uint64_t count() const { return sprites_ ? sprites_->rasterised() : 0; }
+    ~ArtMade() { eng::Renderer::RemoveOverlayPass(pass_); }
+    uint64_t count() const {
+        return (sprites_ ? sprites_->rasterised() : 0) + (text_ ? text_->rasterised() : 0);
+    }
 
   private:
     int pass_;
     eng::SpriteCache* sprites_ = nullptr;
+    eng::TextCache* text_ = nullptr;
 };
 
 // One frame, drawn too when there is a renderer, counted into `count`, or into `art` when it
-// rasterised a sprite.
-void CountedFrame(Game& g, eng::Renderer* renderer, bench::AllocTrace& trace,
-                  const SpritesMade& made, FrameCount& count, FrameCount& art) {
+// rasterised art.
+void CountedFrame(Game& g, eng::Renderer* renderer, bench::AllocTrace& trace, const ArtMade& made,
+                  FrameCount& count, FrameCount& art) {
     uint64_t before = bench::AllocationCount(), blocks = trace.blocks(), drawn = made.count();
     trace.Arm();
     g.app.RunFrame();
@@ -180,15 +187,16 @@ void CountedFrame(Game& g, eng::Renderer* renderer, bench::AllocTrace& trace,
     ++into.frames;
 }
 
-// range(0): the level; range(1): 1 to draw each frame too. The hero's turn lasts until the shot
-// timer hands it to the enemy, whose fire ends the run; a new run is then set up off the clock.
+// range(0): the level; range(1): 1 to draw each frame too, 2 to draw and shoot. The hero's turn
+// lasts until the shot timer hands it to the enemy, whose fire ends the run; a new run is then
+// set up off the clock. Shooting, a run goes on from ground to ground until it ends.
 void BM_FightFrame(benchmark::State& state) {
     Game g;
     if (!g.Prepare(game::GunType::MD34) || !g.StartLevel(int(state.range(0)))) {
         state.SkipWithError("the fight did not start");
         return;
     }
-    bool draw = state.range(1) != 0;
+    bool draw = state.range(1) != 0, shooting = state.range(1) == 2;
     eng::Renderer* renderer = g.app.renderer();
     if (draw && !renderer) {
         state.SkipWithError("no renderer");
@@ -197,11 +205,27 @@ void BM_FightFrame(benchmark::State& state) {
     eng::Renderer* drawn = draw ? renderer : nullptr;
     int level = int(state.range(0));
     bench::AllocTrace trace;
-    SpritesMade made;
-    // The first turn, whole and off the clock: what it allocates is first draws.
+    ArtMade made;
+    // Shooting, a run lasts until it ends; otherwise the hero's turn is the run.
+    auto over = [&g, shooting] {
+        return shooting ? game::GamePlayController::Instance->GameState == game::GameState::EndGame
+                        : !g.Aiming();
+    };
+    // Shooting, the hero fires at the head a third of a second into each turn of aiming (the
+    // driver's `shoot` runs its own frames, undrawn, off the clock).
+    int aimed = 0;
+    auto fireNow = [&g, &aimed, shooting] {
+        aimed = g.Aiming() ? aimed + 1 : 0;
+        if (!shooting || aimed < 20) return false;
+        aimed = 0;
+        return true;
+    };
+    // The first turn (or run), whole and off the clock: what it allocates is first draws.
     FrameCount first;
-    while (g.Aiming() && first.frames < 120 * 60)
+    while (!over() && first.frames < 120 * 60) {
         CountedFrame(g, drawn, trace, made, first, first);
+        if (fireNow()) g.Run("shoot head 3");
+    }
     trace.Report("the first turn");
     if (!g.GoHome() || !g.StartLevel(level)) {
         state.SkipWithError("the second run did not start");
@@ -211,7 +235,12 @@ void BM_FightFrame(benchmark::State& state) {
     int64_t restarts = 0;
     for (auto _ : state) {
         CountedFrame(g, drawn, trace, made, steady, art);
-        if (!g.Aiming()) {
+        if (fireNow()) {
+            state.PauseTiming();
+            g.Run("shoot head 3");
+            state.ResumeTiming();
+        }
+        if (over()) {
             state.PauseTiming();
             ++restarts;
             if (!g.GoHome() || !g.StartLevel(level)) {
@@ -224,8 +253,8 @@ void BM_FightFrame(benchmark::State& state) {
     steady.Into(state, "");
     first.Into(state, "first_");
     state.counters["first_frames"] = double(first.frames);
-    state.counters["sprite_frames"] = double(art.frames);
-    state.counters["sprite_mallocs/frame"] =
+    state.counters["art_frames"] = double(art.frames);
+    state.counters["art_mallocs/frame"] =
         double(art.blocks) / double(std::max<int64_t>(steady.frames + art.frames, 1));
     state.counters["turns"] = double(restarts + 1);
     trace.Report("the measured turns");
@@ -238,6 +267,8 @@ BENCHMARK(BM_FightFrame)
     ->Args({1, 1})
     ->Args({20, 1})
     ->Args({64, 1})
+    ->Args({1, 2})  // drawn while the hero shoots: the score, coins and damage numbers change
+    ->Args({20, 2})
     ->Unit(benchmark::kMicrosecond);
 
 // range(0): the level. One iteration is one run, played as the soak plays it (a head shot
