@@ -32,24 +32,8 @@ std::optional<uint32_t> Next(std::string_view s, size_t& i) {
 
 // Characters whose place in a line depends only on the advances before them.
 bool Composed(uint32_t cp) {
-    if (cp >= '0' && cp <= '9') return true;
-    switch (cp) {
-        case ' ':
-        case '+':
-        case '-':
-        case '.':
-        case ',':
-        case ':':
-        case '/':
-        case '%':
-        case '(':
-        case ')':
-        case '!':
-        case '?':
-            return true;
-        default:
-            break;
-    }
+    constexpr std::string_view kSigns = "0123456789 +-.,:/%()!?";
+    if (cp < 0x80) return kSigns.find(char(cp)) != std::string_view::npos;
     return (cp >= 0x3000 && cp <= 0x303F)                                        // CJK punctuation
            || (cp >= 0x4E00 && cp <= 0x9FFF)                                     // CJK ideographs
            || (cp >= 0xFF01 && cp <= 0xFF0F) || (cp >= 0xFF1A && cp <= 0xFF20);  // full-width signs

@@ -155,8 +155,9 @@ std::unordered_map<uint64_t, TextCache::Stored>::iterator TextCache::Reusable(in
     return best;
 }
 
-const TextCache::Entry* TextCache::Composed(uint64_t key, std::string_view utf8, int pixelSize,
-                                            int wrapWidth, int outline, int width, int height) {
+const TextCache::Entry* TextCache::StoreComposed(uint64_t key, std::string_view utf8, int pixelSize,
+                                                 int wrapWidth, int outline, int width,
+                                                 int height) {
     if (auto clash = entries_.find(key); clash != entries_.end()) {
         // A hash collision: the newer text takes the slot.
         delete clash->second.entry.texture;
@@ -200,7 +201,7 @@ const TextCache::Entry* TextCache::Get(std::string_view utf8, int pixelSize, int
     }
     int width = 0, height = 0;
     if (ComposeText(utf8, pixelSize, wrapWidth, outline, width, height))
-        return Composed(key, utf8, pixelSize, wrapWidth, outline, width, height);
+        return StoreComposed(key, utf8, pixelSize, wrapWidth, outline, width, height);
     TTF_Font* font = Font(pixelSize, outline);
     if (!font) return nullptr;
     ++misses_;

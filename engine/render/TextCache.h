@@ -77,8 +77,8 @@ class TextCache {
                      int& height);
     // A composed entry of that size undrawn for a few frames, or none.
     std::unordered_map<uint64_t, Stored>::iterator Reusable(int width, int height);
-    const Entry* Composed(uint64_t key, std::string_view utf8, int pixelSize, int wrapWidth,
-                          int outline, int width, int height);
+    const Entry* StoreComposed(uint64_t key, std::string_view utf8, int pixelSize, int wrapWidth,
+                               int outline, int width, int height);
     static uint64_t Key(std::string_view text, int pixelSize, int wrapWidth, int outline);
 
     DrawBackend* backend_;
