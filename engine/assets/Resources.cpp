@@ -158,7 +158,7 @@ BuiltTree BuildTemplateCopy(std::string_view path, Scene& scene, Transform* pare
     return BuildInactive(file, scene, parent, Stem(path), nullptr, 0);
 }
 
-fs::path Resources::Root() {
+const fs::path& Resources::Root() {
     State& s = S();
     if (!s.root) {
         const char* env = std::getenv("SKYSHOT_ASSETS");

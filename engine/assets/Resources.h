@@ -30,7 +30,7 @@ class Transform;
 // JSON, or anything the tree loader rejects (TreeLoader.h has the schema).
 class Resources {
   public:
-    static std::filesystem::path Root();
+    static const std::filesystem::path& Root();
     // Points the resources somewhere else (an empty path: back to the default) and forgets every
     // cached file and template.
     static void SetRoot(std::filesystem::path root);
