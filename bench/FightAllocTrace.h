@@ -101,9 +101,11 @@ class AllocTrace {
     void Arm() { trace_detail::gArmed = true; }
     void Disarm() { trace_detail::gArmed = false; }
     uint64_t blocks() const { return trace_detail::gBlocks; }
-    void Report(int top = 25) {
+    // Prints the stacks recorded since the last report, under `what`, and forgets them.
+    void Report(const char* what = "the measured frames", int top = 25) {
         using namespace trace_detail;
         if (!gKeepStacks || gUsed == 0) return;
+        std::fprintf(stderr, "alloc trace of %s:\n", what);
         std::vector<Stack*> order;
         for (int i = 0; i < gUsed; ++i)
             order.push_back(&gStacks[i]);

@@ -1,6 +1,14 @@
 // The fight in the real game scene, headless, with a record past the tutorial:
 // - BM_FightFrame: one frame while the hero aims at a landed enemy (update, tweens, physics), and
 //   the same frame drawn by the software renderer at 1080 x 1920; heap allocations per frame.
+//   The measured frames are steady play: a whole turn is played first, drawn, off the clock, so
+//   every sprite, text and glyph of the fight has been seen once; that turn's allocations are
+//   reported apart as the first draws (first_allocs/frame, first_mallocs/frame). Later runs
+//   still bring art never drawn before (another enemy's gun and costume, a cloud at a new
+//   size, a text's glyphs at the sizes its tween passes through): the measured frames that
+//   rasterise a sprite, a glyph or a text SDL_ttf lays out are counted apart too (art_frames,
+//   and art_mallocs/frame: theirs over all measured frames); allocs/frame and mallocs/frame
+//   are the other frames', texts that change included.
 // - BM_FightLevel: a whole level played by the driver's `shoot head`, start to home (a lost life
 //   revived once, the after-fight screens answered); the game time it covers over the wall time
 //   it takes.
@@ -11,6 +19,7 @@
 // frequent first), for finding what breaks the zero-allocation frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +32,10 @@
 #include "bench/FightAllocTrace.h"
 #include "engine/app/Application.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/TextCache.h"
 #include "engine/ui/Canvas.h"
 #include "game/GameSetup.h"
 #include "game/core/EnemyController.h"
@@ -128,52 +141,123 @@ class Game : public bench::GameApp {
     }
 };
 
-// range(0): the level; range(1): 1 to draw each frame too. The hero's turn lasts until the shot
-// timer hands it to the enemy, whose fire ends the run; a new run is then set up off the clock.
+// Heap allocations over some frames: operator new's, and every C allocator block.
+struct FrameCount {
+    uint64_t allocations = 0, blocks = 0;
+    int64_t frames = 0;
+    void Into(benchmark::State& state, const std::string& prefix) const {
+        double n = double(std::max<int64_t>(frames, 1));
+        state.counters[prefix + "allocs/frame"] = double(allocations) / n;
+        state.counters[prefix + "mallocs/frame"] = double(blocks) / n;
+    }
+};
+
+// Sprites, glyphs and texts rasterised by the renderer so far.
+class ArtMade {
+  public:
+    ArtMade() {
+        pass_ = eng::Renderer::AddOverlayPass([this](eng::Scene&, eng::DrawList& list) {
+            sprites_ = list.spriteCache();
+            text_ = list.textCache();
+        });
+    }
+    ~ArtMade() { eng::Renderer::RemoveOverlayPass(pass_); }
+    uint64_t count() const {
+        return (sprites_ ? sprites_->rasterised() : 0) + (text_ ? text_->rasterised() : 0);
+    }
+
+  private:
+    int pass_;
+    eng::SpriteCache* sprites_ = nullptr;
+    eng::TextCache* text_ = nullptr;
+};
+
+// One frame, drawn too when there is a renderer, counted into `count`, or into `art` when it
+// rasterised art.
+void CountedFrame(Game& g, eng::Renderer* renderer, bench::AllocTrace& trace, const ArtMade& made,
+                  FrameCount& count, FrameCount& art) {
+    uint64_t before = bench::AllocationCount(), blocks = trace.blocks(), drawn = made.count();
+    trace.Arm();
+    g.app.RunFrame();
+    if (renderer) renderer->Render(g.app.scene());
+    trace.Disarm();
+    FrameCount& into = made.count() == drawn ? count : art;
+    into.allocations += bench::AllocationCount() - before;
+    into.blocks += trace.blocks() - blocks;
+    ++into.frames;
+}
+
+// range(0): the level; range(1): 1 to draw each frame too, 2 to draw and shoot. The hero's turn
+// lasts until the shot timer hands it to the enemy, whose fire ends the run; a new run is then
+// set up off the clock. Shooting, a run goes on from ground to ground until it ends.
 void BM_FightFrame(benchmark::State& state) {
     Game g;
     if (!g.Prepare(game::GunType::MD34) || !g.StartLevel(int(state.range(0)))) {
         state.SkipWithError("the fight did not start");
         return;
     }
-    bool draw = state.range(1) != 0;
+    bool draw = state.range(1) != 0, shooting = state.range(1) == 2;
     eng::Renderer* renderer = g.app.renderer();
     if (draw && !renderer) {
         state.SkipWithError("no renderer");
         return;
     }
-    // A few frames drawn off the clock: the caches fill once, as they have in any fight after
-    // its first frames, so the counts are the steady frame's.
-    for (int i = 0; draw && i < 3; ++i) {
-        g.app.RunFrame();
-        renderer->Render(g.app.scene());
-    }
-    uint64_t allocations = 0;
-    int64_t frames = 0, restarts = 0;
+    eng::Renderer* drawn = draw ? renderer : nullptr;
+    int level = int(state.range(0));
     bench::AllocTrace trace;
-    uint64_t blocks = trace.blocks();
+    ArtMade made;
+    // Shooting, a run lasts until it ends; otherwise the hero's turn is the run.
+    auto over = [&g, shooting] {
+        return shooting ? game::GamePlayController::Instance->GameState == game::GameState::EndGame
+                        : !g.Aiming();
+    };
+    // Shooting, the hero fires at the head a third of a second into each turn of aiming (the
+    // driver's `shoot` runs its own frames, undrawn, off the clock).
+    int aimed = 0;
+    auto fireNow = [&g, &aimed, shooting] {
+        aimed = g.Aiming() ? aimed + 1 : 0;
+        if (!shooting || aimed < 20) return false;
+        aimed = 0;
+        return true;
+    };
+    // The first turn (or run), whole and off the clock: what it allocates is first draws.
+    FrameCount first;
+    while (!over() && first.frames < 120 * 60) {
+        CountedFrame(g, drawn, trace, made, first, first);
+        if (fireNow()) g.Run("shoot head 3");
+    }
+    trace.Report("the first turn");
+    if (!g.GoHome() || !g.StartLevel(level)) {
+        state.SkipWithError("the second run did not start");
+        return;
+    }
+    FrameCount steady, art;
+    int64_t restarts = 0;
     for (auto _ : state) {
-        uint64_t before = bench::AllocationCount();
-        trace.Arm();
-        g.app.RunFrame();
-        if (draw) renderer->Render(g.app.scene());
-        trace.Disarm();
-        allocations += bench::AllocationCount() - before;
-        ++frames;
-        if (!g.Aiming()) {
+        CountedFrame(g, drawn, trace, made, steady, art);
+        if (fireNow()) {
+            state.PauseTiming();
+            g.Run("shoot head 3");
+            state.ResumeTiming();
+        }
+        if (over()) {
             state.PauseTiming();
             ++restarts;
-            if (!g.GoHome() || !g.StartLevel(int(state.range(0)))) {
+            if (!g.GoHome() || !g.StartLevel(level)) {
                 state.SkipWithError("the next run did not start");
                 break;
             }
             state.ResumeTiming();
         }
     }
-    state.counters["allocs/frame"] = double(allocations) / double(frames);
-    state.counters["mallocs/frame"] = double(trace.blocks() - blocks) / double(frames);
+    steady.Into(state, "");
+    first.Into(state, "first_");
+    state.counters["first_frames"] = double(first.frames);
+    state.counters["art_frames"] = double(art.frames);
+    state.counters["art_mallocs/frame"] =
+        double(art.blocks) / double(std::max<int64_t>(steady.frames + art.frames, 1));
     state.counters["turns"] = double(restarts + 1);
-    trace.Report();
+    trace.Report("the measured turns");
 }
 BENCHMARK(BM_FightFrame)
     ->ArgNames({"level", "draw"})
@@ -183,6 +267,8 @@ BENCHMARK(BM_FightFrame)
     ->Args({1, 1})
     ->Args({20, 1})
     ->Args({64, 1})
+    ->Args({1, 2})  // drawn while the hero shoots: the score, coins and damage numbers change
+    ->Args({20, 2})
     ->Unit(benchmark::kMicrosecond);
 
 // range(0): the level. One iteration is one run, played as the soak plays it (a head shot

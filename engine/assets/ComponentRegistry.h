@@ -1,8 +1,8 @@
 #pragma once
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "engine/assets/AssetError.h"
 #include "engine/assets/FieldCodec.h"
@@ -31,7 +31,7 @@ class ComponentRegistry {
     }
 
   private:
-    std::map<std::string, ComponentReader> readers_;
+    std::unordered_map<std::string, ComponentReader> readers_;  // looked up once a component
 };
 
 }  // namespace eng

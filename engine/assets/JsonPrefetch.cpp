@@ -127,13 +127,12 @@ void JsonPrefetch::SetParsedHook(ParsedHook hook) {
 
 void JsonPrefetch::WaitIdle() {
     std::unique_lock lock(mutex_);
-    parsed_.wait(lock, [&] { return queue_.empty() && afterParse_.empty() && busy_ == 0; });
+    parsed_.wait(lock, [&] { return queue_.empty() && busy_ == 0; });
 }
 
 void JsonPrefetch::Reset() {
     std::unique_lock lock(mutex_);
     queue_.clear();
-    afterParse_.clear();
     parsed_.wait(lock, [&] { return busy_ == 0; });
     slots_.clear();
     seen_.clear();
@@ -143,23 +142,8 @@ void JsonPrefetch::Work() {
     pthread_setname_np(pthread_self(), "json-prefetch");  // told apart in a profile
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stop_ || !queue_.empty() || !afterParse_.empty(); });
+        wake_.wait(lock, [&] { return stop_ || !queue_.empty(); });
         if (stop_) return;
-        if (queue_.empty()) {
-            // Files first: the loader waits for those; the hook's work only saves it some.
-            std::shared_ptr<const Json> json = std::move(afterParse_.front());
-            afterParse_.pop_front();
-            ++busy_;
-            lock.unlock();
-            try {
-                if (ParsedHook hook = gParsedHook.load()) hook(*json);
-            } catch (...) {
-            }
-            lock.lock();
-            --busy_;
-            parsed_.notify_all();
-            continue;
-        }
         std::string key = std::move(queue_.front());
         queue_.pop_front();
         Slot& slot = slots_[key];
@@ -178,13 +162,23 @@ void JsonPrefetch::Work() {
         if (auto it = slots_.find(key); it != slots_.end()) {
             it->second.stage = json ? Stage::Parsed : Stage::Failed;
             it->second.json = json;
-            if (json) {
-                QueueLocked(*json);
-                if (gParsedHook.load()) afterParse_.push_back(json);
-            }
+            if (json) QueueLocked(*json);
         }
         parsed_.notify_all();
-        if (!queue_.empty() || !afterParse_.empty()) wake_.notify_all();
+        if (!queue_.empty()) wake_.notify_all();
+        // The file's own sprites next, by the same worker: the loader meets them in the order
+        // it meets the files, and a sprite left for later is one the loader tessellates itself.
+        if (ParsedHook hook = gParsedHook.load(); hook && json) {
+            ++busy_;
+            lock.unlock();
+            try {
+                hook(*json);
+            } catch (...) {
+            }
+            lock.lock();
+            --busy_;
+            parsed_.notify_all();
+        }
     }
 }
 

@@ -40,8 +40,9 @@ class JsonPrefetch {
     void WaitIdle();
     // Waits for the work under way and forgets every file.
     void Reset();
-    // Runs on a worker with each file it parsed, once no file waits to be parsed: more of what
-    // the files name (their sprites) can be made ahead there. It must be safe beside the loader.
+    // Runs on a worker with each file it parsed, right after the file is handed over: more of
+    // what the file names (its sprites) is made ahead there, in the order the loader meets the
+    // files. It must be safe beside the loader.
     using ParsedHook = void (*)(const Json& file);
     static void SetParsedHook(ParsedHook hook);
 
@@ -58,7 +59,6 @@ class JsonPrefetch {
     std::mutex mutex_;
     std::condition_variable wake_, parsed_;
     std::deque<std::string> queue_;
-    std::deque<std::shared_ptr<const Json>> afterParse_;  // parsed files the hook has yet to see
     std::unordered_map<std::string, Slot> slots_;
     std::unordered_set<std::string> seen_;  // queued once each, taken or not
     std::filesystem::path templatesDir_;

@@ -29,6 +29,14 @@ LoadContext::PathGuard LoadContext::Enter(size_t index) {
 }
 
 void LoadContext::RunLater() {
+    struct Binding {
+        LoadContext& ctx;
+        explicit Binding(LoadContext& c) : ctx(c) { ctx.binding_ = true; }
+        ~Binding() {
+            ctx.binding_ = false;
+            ctx.childIndex_.clear();
+        }
+    } binding(*this);
     // Index the live list: a step may queue another.
     for (size_t i = 0; i < later_.size(); ++i) {
         path_ = later_[i].path;
@@ -37,6 +45,34 @@ void LoadContext::RunLater() {
         run();
     }
     later_.clear();
+}
+
+GameObject* LoadContext::Descend(GameObject& base, std::string_view path) const {
+    // A thousand points of a path, each named by a reference, would otherwise be a million
+    // name comparisons.
+    constexpr size_t kIndexedChildren = 32;
+    if (!binding_) return base.Find(path);
+    const Transform* at = &base.transform();
+    while (!path.empty()) {
+        size_t slash = path.find('/');
+        std::string_view head = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (head.empty()) continue;  // as Transform::Find
+        const Transform* next;
+        if (at->childCount() < kIndexedChildren) {
+            next = at->Find(head);
+        } else {
+            auto& index = childIndex_[at];
+            if (index.empty())
+                for (Transform* c : at->children())
+                    index.try_emplace(c->gameObject().name, c);
+            auto it = index.find(head);
+            next = it == index.end() ? nullptr : it->second;
+        }
+        if (!next) return nullptr;
+        at = next;
+    }
+    return &at->gameObject();
 }
 
 GameObject& LoadContext::FindObject(std::string_view path, GameObject& from) const {
@@ -60,12 +96,12 @@ GameObject& LoadContext::FindObject(std::string_view path, GameObject& from) con
         }
     }
     if (base) {
-        GameObject* found = rest.empty() ? base : base->Find(rest);
+        GameObject* found = rest.empty() ? base : Descend(*base, rest);
         if (!found) notFound("no such object");
         return *found;
     }
     if (!rootsNamed_ && !tops_.empty()) {
-        if (GameObject* found = tops_.front()->Find(rest)) return *found;
+        if (GameObject* found = Descend(*tops_.front(), rest)) return *found;
         FailReference(path, "no such object below \"" + tops_.front()->name + "\"");
     }
     // A scene: the first name picks one of its roots (the first that has the rest of the path).
@@ -75,7 +111,7 @@ GameObject& LoadContext::FindObject(std::string_view path, GameObject& from) con
         slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
     for (GameObject* top : tops_) {
         if (top->name != head) continue;
-        if (GameObject* found = tail.empty() ? top : top->Find(tail)) return *found;
+        if (GameObject* found = tail.empty() ? top : Descend(*top, tail)) return *found;
     }
     FailReference(path, "no such object in this file");
 }

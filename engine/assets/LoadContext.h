@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/assets/AssetError.h"
@@ -11,6 +12,7 @@
 namespace eng {
 
 class GameObject;
+class Transform;
 template <class T>
 struct FieldCodec;
 
@@ -92,6 +94,8 @@ class LoadContext {
 
   private:
     [[noreturn]] void FailReference(std::string_view path, const std::string& why) const;
+    // GameObject::Find, faster on long lists of children while the references bind.
+    GameObject* Descend(GameObject& base, std::string_view path) const;
     struct Step {
         std::string path;
         GameObject* object;
@@ -103,6 +107,11 @@ class LoadContext {
     GameObject* object_ = nullptr;
     std::string path_;
     std::vector<Step> later_;
+    // While RunLater binds (which renames and moves nothing), the children of an object with
+    // many are indexed by name, first of a name first, the first time a path passes through it.
+    bool binding_ = false;
+    mutable std::unordered_map<const Transform*, std::unordered_map<std::string_view, Transform*>>
+        childIndex_;
 };
 
 }  // namespace eng

@@ -7,6 +7,7 @@
 #include <optional>
 #include <sstream>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/assets/JsonPrefetch.h"
@@ -28,6 +29,7 @@ struct State {
     std::optional<fs::path> root;
     Scene* scene = nullptr;
     std::unordered_map<std::string, std::shared_ptr<const Json>> files;
+    std::unordered_set<std::string> existing;  // template files found there once
     std::unique_ptr<Scene> templateScene;
     GameObject* hidden = nullptr;
     std::vector<Template> templates;  // in the order they were built
@@ -99,6 +101,17 @@ GameObject* BuildCopy(const fs::path& file, Scene& scene, Transform* parent, std
     return tree.root;
 }
 
+// Whether a template file is there. One found once is not asked about again: a scene copies
+// the same coin or bullet a dozen times, and the file system's answer costs more than a copy.
+bool IsTemplateFile(const fs::path& file) {
+    State& s = S();
+    if (s.existing.contains(file.native())) return true;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return false;
+    s.existing.insert(file.native());
+    return true;
+}
+
 // Marks a template as being copied while its copy is built.
 class CopyingGuard {
   public:
@@ -138,15 +151,14 @@ BuiltTree BuildTemplateCopy(std::string_view path, Scene& scene, Transform* pare
     for (const std::string& p : s.copying)
         if (p == path) itself();
     fs::path file = Resources::TemplateFile(path);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
+    if (!IsTemplateFile(file))
         ctx.Fail("no template \"" + std::string(path) + "\" (" + file.string() + ")");
     CopyingGuard copying(path);
     // The root's name is the template's: the file's own, else the file name.
     return BuildInactive(file, scene, parent, Stem(path), nullptr, 0);
 }
 
-fs::path Resources::Root() {
+const fs::path& Resources::Root() {
     State& s = S();
     if (!s.root) {
         const char* env = std::getenv("SKYSHOT_ASSETS");
@@ -215,8 +227,7 @@ GameObject* Resources::TryLoad(std::string_view path) {
     for (auto& [p, ctx] : s.building)
         if (p == path && !ctx->tops().empty()) return &ctx->root();
     fs::path file = TemplateFile(path);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return nullptr;
+    if (!IsTemplateFile(file)) return nullptr;
     std::shared_ptr<const Json> json = ReadJson(file);
 
     Transform& hidden = s.HiddenRoot();
@@ -288,8 +299,7 @@ GameObject* InstantiatePath(std::string_view path, const Vec3* position, float r
                             Transform* parent) {
     CheckPath(path);
     fs::path file = Resources::TemplateFile(path);
-    std::error_code ec;
-    if (!fs::is_regular_file(file, ec))
+    if (!IsTemplateFile(file))
         throw AssetError(file.string(), "", "no such template \"" + std::string(path) + "\"");
     Scene* scene = parent ? &parent->gameObject().scene() : S().scene;
     if (!scene)
@@ -379,6 +389,17 @@ void Resources::Prepare(std::string_view path) {
     if (fs::is_regular_file(file, ec)) ReadJson(file);
 }
 
+void Resources::PrefetchScene(std::string_view name) {
+    if (!PathProblem(name).empty()) return;
+    fs::path file = SceneFile(name);
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return;
+    try {
+        ReadJson(file);  // which queues the templates it names
+    } catch (const AssetError&) {
+    }
+}
+
 bool Resources::IsTemplate(const GameObject& object) {
     return S().templateScene && &object.scene() == S().templateScene.get();
 }
@@ -395,6 +416,7 @@ void Resources::Clear() {
     s.hidden = nullptr;
     s.templateScene.reset();
     s.files.clear();
+    s.existing.clear();
     s.prefetch.Reset();
 }
 

@@ -30,7 +30,7 @@ class Transform;
 // JSON, or anything the tree loader rejects (TreeLoader.h has the schema).
 class Resources {
   public:
-    static std::filesystem::path Root();
+    static const std::filesystem::path& Root();
     // Points the resources somewhere else (an empty path: back to the default) and forgets every
     // cached file and template.
     static void SetRoot(std::filesystem::path root);
@@ -65,6 +65,10 @@ class Resources {
     static std::vector<std::string> SceneTemplates(std::string_view name);
     // Gets one of them ready: its file read and parsed (or left to the worker parsing it).
     static void Prepare(std::string_view path);
+    // Hands the templates a scene names to the parsing workers now, long before the scene is
+    // loaded, so the files are in hand when it is. Nothing is built; a scene file that is
+    // missing or broken is left for its load to report.
+    static void PrefetchScene(std::string_view name);
 
     // True for a template object or anything inside one.
     static bool IsTemplate(const GameObject& object);

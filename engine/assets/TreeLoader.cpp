@@ -1,6 +1,7 @@
 #include "engine/assets/TreeLoader.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "engine/object/Scene.h"
@@ -37,24 +38,49 @@ Vec3 ReadScale(const Json& v, LoadContext& ctx) {
     return s;
 }
 
+// An object's known keys, found in one pass over it (a lookup per key costs more on the few
+// thousand nodes a start builds); an unknown key stops the load. Indexed like `names`.
+template <size_t N>
+std::array<const Json*, N> FindKeys(const Json& object, const std::string_view (&names)[N],
+                                    LoadContext& ctx) {
+    std::array<const Json*, N> found{};
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        const std::string& key = it.key();
+        auto known = std::find(std::begin(names), std::end(names), key);
+        if (known == std::end(names)) {
+            auto guard = ctx.Enter(key);
+            ctx.Fail("unknown key \"" + key + "\"");
+        }
+        found[size_t(known - std::begin(names))] = &it.value();
+    }
+    return found;
+}
+
+// As LoadContext::Read, for a value already found.
+template <class T>
+bool ReadFound(const Json* v, std::string_view key, T& out, LoadContext& ctx) {
+    if (!v) return false;
+    auto guard = ctx.Enter(key);
+    FieldCodec<T>::Read(*v, out, ctx);
+    return true;
+}
+
 void ReadRect(const Json& desc, RectTransform& rt, LoadContext& ctx) {
     if (!desc.is_object()) ctx.Fail("expected an object");
-    for (auto it = desc.begin(); it != desc.end(); ++it) {
-        static constexpr std::string_view kKeys[] = {"anchorMin",        "anchorMax", "pivot",
-                                                     "anchoredPosition", "sizeDelta", "offsetMin",
-                                                     "offsetMax"};
-        if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) != std::end(kKeys)) continue;
-        auto guard = ctx.Enter(it.key());
-        ctx.Fail("unknown key \"" + it.key() + "\"");
-    }
-    ctx.Read(desc, "anchorMin", rt.anchorMin);
-    ctx.Read(desc, "anchorMax", rt.anchorMax);
-    ctx.Read(desc, "pivot", rt.pivot);
-    bool placed = ctx.Read(desc, "anchoredPosition", rt.anchoredPosition);
-    placed = ctx.Read(desc, "sizeDelta", rt.sizeDelta) || placed;
+    enum { kAnchorMin, kAnchorMax, kPivot, kAnchoredPosition, kSizeDelta, kOffsetMin, kOffsetMax };
+    static constexpr std::string_view kKeys[] = {"anchorMin",        "anchorMax", "pivot",
+                                                 "anchoredPosition", "sizeDelta", "offsetMin",
+                                                 "offsetMax"};
+    const auto v = FindKeys(desc, kKeys, ctx);
+    auto read = [&](int key, Vec2& out) { return ReadFound(v[key], kKeys[key], out, ctx); };
+    read(kAnchorMin, rt.anchorMin);
+    read(kAnchorMax, rt.anchorMax);
+    read(kPivot, rt.pivot);
+    bool placed = read(kAnchoredPosition, rt.anchoredPosition);
+    placed = read(kSizeDelta, rt.sizeDelta) || placed;
     Vec2 min = rt.offsetMin(), max = rt.offsetMax();
-    bool offsets = ctx.Read(desc, "offsetMin", min);
-    offsets = ctx.Read(desc, "offsetMax", max) || offsets;
+    bool offsets = read(kOffsetMin, min);
+    offsets = read(kOffsetMax, max) || offsets;
     if (offsets && placed)
         ctx.Fail("give anchoredPosition/sizeDelta or offsetMin/offsetMax, not both");
     if (offsets) rt.SetOffsets(min, max);
@@ -68,7 +94,7 @@ void ReadComponent(const Json& desc, GameObject& object, LoadContext& ctx) {
     {
         auto guard = ctx.Enter("type");
         if (!type->is_string()) ctx.Fail("expected a component type name");
-        reader = ComponentRegistry::Instance().Find(type->get<std::string>());
+        reader = ComponentRegistry::Instance().Find(type->get_ref<const std::string&>());
         if (!reader) ctx.Fail("unknown component type \"" + type->get<std::string>() + "\"");
     }
     Component* component;
@@ -87,17 +113,27 @@ void ReadComponent(const Json& desc, GameObject& object, LoadContext& ctx) {
 GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadContext& ctx, bool top,
                       std::string_view defaultName, bool& active) {
     if (!node.is_object()) ctx.Fail("an object node is a JSON object");
-    for (auto it = node.begin(); it != node.end(); ++it) {
-        static constexpr std::string_view kKeys[] = {"name",   "template",   "tag",      "layer",
-                                                     "active", "position",   "rotation", "scale",
-                                                     "rect",   "components", "children"};
-        if (std::find(std::begin(kKeys), std::end(kKeys), it.key()) != std::end(kKeys)) continue;
-        auto guard = ctx.Enter(it.key());
-        ctx.Fail("unknown key \"" + it.key() + "\"");
-    }
-    auto rect = node.find("rect");
+    enum {
+        kName,
+        kTemplate,
+        kTag,
+        kLayer,
+        kActive,
+        kPosition,
+        kRotation,
+        kScale,
+        kRect,
+        kComponents,
+        kChildren
+    };
+    static constexpr std::string_view kKeys[] = {"name",   "template",   "tag",      "layer",
+                                                 "active", "position",   "rotation", "scale",
+                                                 "rect",   "components", "children"};
+    const auto v = FindKeys(node, kKeys, ctx);
+    auto read = [&](int key, auto& out) { return ReadFound(v[key], kKeys[key], out, ctx); };
+    const Json* rect = v[kRect];
     GameObject* object;
-    if (auto tmpl = node.find("template"); tmpl != node.end()) {
+    if (const Json* tmpl = v[kTemplate]) {
         // A copy of a template, and then the rest of the node on top of it.
         BuiltTree copy;
         {
@@ -107,15 +143,15 @@ GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadCon
         }
         object = copy.root;
         active = copy.active;
-        ctx.Read(node, "name", object->name);
-        if (rect != node.end() && !object->rectTransform()) {
+        read(kName, object->name);
+        if (rect && !object->rectTransform()) {
             auto guard = ctx.Enter("rect");
             ctx.Fail("the template's root has no rect transform");
         }
     } else {
         std::string name(defaultName);
-        if (!ctx.Read(node, "name", name) && name.empty()) ctx.Fail("missing \"name\"");
-        object = scene.CreateObject(name, parent, rect != node.end());
+        if (!read(kName, name) && name.empty()) ctx.Fail("missing \"name\"");
+        object = scene.CreateObject(name, parent, rect != nullptr);
         active = true;
     }
     if (top) {
@@ -125,17 +161,17 @@ GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadCon
     }
     ctx.SetObject(object);
 
-    ctx.Read(node, "tag", object->tag);
-    if (auto it = node.find("layer"); it != node.end()) {
+    read(kTag, object->tag);
+    if (const Json* layer = v[kLayer]) {
         auto guard = ctx.Enter("layer");
-        object->layer = ReadLayer(*it, ctx);
+        object->layer = ReadLayer(*layer, ctx);
     }
-    ctx.Read(node, "active", active);
+    read(kActive, active);
     if (!top) object->SetActive(active);
 
     Transform& t = object->transform();
-    if (rect != node.end()) {
-        if (node.contains("position")) {
+    if (rect) {
+        if (v[kPosition]) {
             auto guard = ctx.Enter("position");
             ctx.Fail("a \"rect\" node is placed by rect.anchoredPosition or its offsets");
         }
@@ -143,30 +179,30 @@ GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadCon
         ReadRect(*rect, *object->rectTransform(), ctx);
     }
     Vec3 position;
-    if (ctx.Read(node, "position", position)) t.SetLocalPosition(position);
+    if (read(kPosition, position)) t.SetLocalPosition(position);
     float rotation = 0;
-    if (ctx.Read(node, "rotation", rotation)) t.SetLocalRotation(rotation);
-    if (auto it = node.find("scale"); it != node.end()) {
+    if (read(kRotation, rotation)) t.SetLocalRotation(rotation);
+    if (const Json* scale = v[kScale]) {
         auto guard = ctx.Enter("scale");
-        t.SetLocalScale(ReadScale(*it, ctx));
+        t.SetLocalScale(ReadScale(*scale, ctx));
     }
 
-    if (auto it = node.find("components"); it != node.end()) {
+    if (const Json* components = v[kComponents]) {
         auto guard = ctx.Enter("components");
-        if (!it->is_array()) ctx.Fail("expected an array of components");
-        for (size_t i = 0; i < it->size(); ++i) {
+        if (!components->is_array()) ctx.Fail("expected an array of components");
+        for (size_t i = 0; i < components->size(); ++i) {
             auto item = ctx.Enter(i);
-            ReadComponent((*it)[i], *object, ctx);
+            ReadComponent((*components)[i], *object, ctx);
             ctx.SetObject(object);
         }
     }
-    if (auto it = node.find("children"); it != node.end()) {
+    if (const Json* children = v[kChildren]) {
         auto guard = ctx.Enter("children");
-        if (!it->is_array()) ctx.Fail("expected an array of object nodes");
-        for (size_t i = 0; i < it->size(); ++i) {
+        if (!children->is_array()) ctx.Fail("expected an array of object nodes");
+        for (size_t i = 0; i < children->size(); ++i) {
             auto item = ctx.Enter(i);
             bool childActive = true;
-            BuildNode((*it)[i], scene, &t, ctx, false, {}, childActive);
+            BuildNode((*children)[i], scene, &t, ctx, false, {}, childActive);
         }
         ctx.SetObject(object);
     }

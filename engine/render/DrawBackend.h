@@ -52,6 +52,12 @@ class DrawBackend {
                                                   std::vector<uint32_t>&& pixels) {
         return MakeTexture(width, height, pixels.data(), width * 4);
     }
+    // Writes new texels (its own size, rows `pitch` bytes apart) into a texture this back end
+    // made, without allocating where it can: a text that changes keeps one texture. False when
+    // the back end cannot, and the caller makes a new texture.
+    virtual bool Rewrite(Texture& /*texture*/, const uint32_t* /*pixels*/, int /*pitch*/) {
+        return false;
+    }
 
     // Fills the whole target, clip ignored.
     virtual void Clear(SDL_Color color) = 0;

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 namespace eng {
 
 namespace {
 
-// The texels as indices into a palette of at most 256 colours; false when they have more.
-// `palette` gets the colours, then as many slots again for their premultiplied copies: one
-// block, allocated once.
-bool Index(const std::vector<uint32_t>& texels, std::vector<uint32_t>& palette,
+// The texels as indices into a palette of at most 256 colours, written over `palette` and
+// `index` (their room is kept); false when they have more. `palette` gets the colours, then as
+// many slots again for their premultiplied copies: one block.
+bool Index(std::span<const uint32_t> texels, std::vector<uint32_t>& palette,
            std::vector<uint8_t>& index) {
     constexpr size_t kSlots = 1024;  // open addressing, at most a quarter full
     std::array<uint32_t, kSlots> colour{};
@@ -42,6 +43,7 @@ bool Index(const std::vector<uint32_t>& texels, std::vector<uint32_t>& palette,
         if (slot[h] < 0) {
             if (count == found.size()) {
                 index.clear();
+                palette.clear();
                 return false;
             }
             colour[h] = c;
@@ -59,23 +61,44 @@ bool Index(const std::vector<uint32_t>& texels, std::vector<uint32_t>& palette,
 
 }  // namespace
 
+PixelTexture::Span PixelTexture::RowSpan(const uint32_t* r, int width) {
+    int b = 0, e = width;
+    while (b < width && (r[b] >> 24) == 0)
+        ++b;
+    while (e > b && (r[e - 1] >> 24) == 0)
+        --e;
+    bool solid = true;
+    for (int x = b; x < e && solid; ++x)
+        solid = (r[x] >> 24) == 255;
+    return {b, e, solid};
+}
+
 PixelTexture::PixelTexture(int width, int height, std::vector<uint32_t>&& texels)
     : Texture(width, height), texels_(std::move(texels)) {
     texels_.resize(size_t(width) * size_t(height));
     spans_.resize(size_t(height));
-    for (int y = 0; y < height; ++y) {
-        const uint32_t* r = row(y);
-        int b = 0, e = width;
-        while (b < width && (r[b] >> 24) == 0)
-            ++b;
-        while (e > b && (r[e - 1] >> 24) == 0)
-            --e;
-        bool solid = true;
-        for (int x = b; x < e && solid; ++x)
-            solid = (r[x] >> 24) == 255;
-        spans_[size_t(y)] = {b, e, solid};
-    }
+    for (int y = 0; y < height; ++y)
+        spans_[size_t(y)] = RowSpan(row(y), width);
     if (Index(texels_, palette_, index_)) std::vector<uint32_t>().swap(texels_);
+    if (!indexed()) palette_.shrink_to_fit();
+}
+
+bool PixelTexture::Rewrite(const uint32_t* pixels, int pitch) {
+    if (pitch != width() * 4) return false;
+    std::span<const uint32_t> texels(pixels, size_t(width()) * size_t(height()));
+    for (int y = 0; y < height(); ++y)
+        spans_[size_t(y)] = RowSpan(pixels + size_t(y) * size_t(width()), width());
+    // The palette changes: its tinted copy is made again when next drawn.
+    premultipliedKnown_ = false;
+    // A whole palette's room and its copy's once, so the next texts' colours never make it
+    // grow.
+    palette_.reserve(512);
+    if (Index(texels, palette_, index_)) {
+        texels_.clear();
+        return true;
+    }
+    texels_.assign(texels.begin(), texels.end());
+    return true;
 }
 
 const uint32_t* PixelTexture::Premultiplied(SDL_Color m) const {

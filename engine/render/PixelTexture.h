@@ -13,6 +13,8 @@ namespace eng {
 class PixelTexture : public Texture {
   public:
     PixelTexture(int width, int height, std::vector<uint32_t>&& texels);
+    // New texels of the same size (rows `pitch` bytes apart), in the room already held.
+    bool Rewrite(const uint32_t* pixels, int pitch);
 
     bool indexed() const { return !palette_.empty(); }
     // The rows of an ARGB texture, or of an indexed one with its palette.
@@ -36,6 +38,7 @@ class PixelTexture : public Texture {
         int begin, end;
         bool solid;
     };
+    static Span RowSpan(const uint32_t* row, int width);
     size_t colours() const { return palette_.size() / 2; }
 
     std::vector<uint32_t> texels_;

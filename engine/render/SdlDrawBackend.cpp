@@ -31,6 +31,10 @@ std::unique_ptr<Texture> SdlDrawBackend::MakeTexture(int width, int height, cons
     return std::make_unique<SdlTexture>(width, height, texture);
 }
 
+bool SdlDrawBackend::Rewrite(Texture& texture, const uint32_t* pixels, int pitch) {
+    return SDL_UpdateTexture(Of(&texture), nullptr, pixels, pitch) == 0;
+}
+
 void SdlDrawBackend::Clear(SDL_Color c) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);

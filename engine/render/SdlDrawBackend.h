@@ -10,6 +10,7 @@ class SdlDrawBackend : public DrawBackend {
 
     std::unique_ptr<Texture> MakeTexture(int width, int height, const uint32_t* pixels,
                                          int pitch) override;
+    bool Rewrite(Texture& texture, const uint32_t* pixels, int pitch) override;
     void Clear(SDL_Color color) override;
     void SetClip(const SDL_Rect* clip) override;
     void Copy(const TextureCopy& copy) override;

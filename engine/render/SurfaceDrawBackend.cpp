@@ -33,6 +33,10 @@ std::unique_ptr<Texture> SurfaceDrawBackend::AdoptTexture(int width, int height,
     return std::make_unique<PixelTexture>(width, height, std::move(pixels));
 }
 
+bool SurfaceDrawBackend::Rewrite(Texture& texture, const uint32_t* pixels, int pitch) {
+    return static_cast<PixelTexture&>(texture).Rewrite(pixels, pitch);
+}
+
 void SurfaceDrawBackend::Clear(SDL_Color c) {
     const uint32_t argb = uint32_t(c.a) << 24 | uint32_t(c.r) << 16 | uint32_t(c.g) << 8 | c.b;
     if (!clearKnown_ || argb != cleared_) {

@@ -18,6 +18,7 @@ class SurfaceDrawBackend : public DrawBackend {
                                          int pitch) override;
     std::unique_ptr<Texture> AdoptTexture(int width, int height,
                                           std::vector<uint32_t>&& pixels) override;
+    bool Rewrite(Texture& texture, const uint32_t* pixels, int pitch) override;
     void Clear(SDL_Color color) override;
     void SetClip(const SDL_Rect* clip) override;
     void Copy(const TextureCopy& copy) override;

@@ -19,6 +19,10 @@ constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/wqy/wqy-microhei
 // Textures kept before the least recently used ones are dropped: a screen's worth of texts
 // many times over, so only counters that change every frame ever pay for rasterising.
 constexpr size_t kBudget = 768;
+// Frames a composed text goes undrawn before its room is reused: its last draw is long flushed.
+constexpr int64_t kStaleFrames = 2;
+// Glyphs kept: every glyph of the game's texts at a dozen sizes, a few times over.
+constexpr size_t kGlyphBudget = size_t(4) << 20;
 
 // The rendered text as a texture of the back end; converted first should SDL_ttf hand back
 // another pixel format.
@@ -54,7 +58,12 @@ std::string TextCache::FontPath(std::string& error) {
     return {};
 }
 
-TextCache::TextCache(DrawBackend* backend) : backend_(backend) {}
+TextCache::TextCache(DrawBackend* backend)
+    : backend_(backend),
+      glyphs_([this](int pixelSize, int outline) { return Font(pixelSize, outline); }) {
+    // Room for the whole budget and the sweep's overshoot: slots taken over never rehash.
+    entries_.reserve(kBudget * 2);
+}
 
 TextCache::~TextCache() {
     Clear();
@@ -66,6 +75,7 @@ void TextCache::Clear() {
     for (auto& [key, s] : entries_)
         delete s.entry.texture;
     entries_.clear();
+    glyphs_.Clear();
 }
 
 TTF_Font* TextCache::Font(int pixelSize, int outline) {
@@ -114,17 +124,84 @@ uint64_t TextCache::Key(std::string_view text, int pixelSize, int wrapWidth, int
     return h;
 }
 
+bool TextCache::Matches(const Stored& s, std::string_view utf8, int pixelSize, int wrapWidth,
+                        int outline) const {
+    return s.text == utf8 && s.pixelSize == pixelSize && s.wrapWidth == wrapWidth &&
+           s.outline == outline;
+}
+
+bool TextCache::ComposeText(std::string_view utf8, int pixelSize, int wrapWidth, int outline,
+                            int& width, int& height) {
+    if (utf8.empty() || !GlyphCache::Composable(utf8)) return false;
+    if (!glyphs_.Measure(utf8, pixelSize, outline, width, height)) return false;
+    // A line that would wrap is SDL_ttf's to break.
+    if (wrapWidth > 0 && width > wrapWidth) return false;
+    size_t texels = size_t(width) * size_t(height);
+    if (texels_.size() < texels) texels_.resize(texels);
+    glyphs_.Compose(utf8, pixelSize, outline, texels_.data(), width, height);
+    return true;
+}
+
+std::unordered_map<uint64_t, TextCache::Stored>::iterator TextCache::Reusable(int width,
+                                                                              int height) {
+    auto best = entries_.end();
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+        const Stored& s = it->second;
+        if (s.composed && s.entry.texture && s.entry.width == width && s.entry.height == height &&
+            s.entry.lastUsed <= frame_ - kStaleFrames &&
+            (best == entries_.end() || s.entry.lastUsed < best->second.entry.lastUsed))
+            best = it;
+    }
+    return best;
+}
+
+const TextCache::Entry* TextCache::StoreComposed(uint64_t key, std::string_view utf8, int pixelSize,
+                                                 int wrapWidth, int outline, int width,
+                                                 int height) {
+    if (auto clash = entries_.find(key); clash != entries_.end()) {
+        // A hash collision: the newer text takes the slot.
+        delete clash->second.entry.texture;
+        entries_.erase(clash);
+    }
+    ++misses_;
+    ++composed_;
+    auto old = Reusable(width, height);
+    if (old != entries_.end() &&
+        backend_->Rewrite(*old->second.entry.texture, texels_.data(), width * 4)) {
+        ++reused_;
+        auto node = entries_.extract(old);
+        node.key() = key;
+        Stored& s = node.mapped();
+        s.text.assign(utf8);
+        s.pixelSize = pixelSize, s.wrapWidth = wrapWidth, s.outline = outline;
+        s.entry.lastUsed = frame_;
+        return &entries_.insert(std::move(node)).position->second.entry;
+    }
+    std::unique_ptr<Texture> texture =
+        backend_->MakeTexture(width, height, texels_.data(), width * 4);
+    if (!texture) return nullptr;
+    Stored stored{std::string(utf8),
+                  pixelSize,
+                  wrapWidth,
+                  outline,
+                  {texture.release(), width, height, frame_},
+                  true};
+    return &entries_.emplace(key, std::move(stored)).first->second.entry;
+}
+
 const TextCache::Entry* TextCache::Get(std::string_view utf8, int pixelSize, int wrapWidth,
                                        int outline) {
     outline = std::max(0, outline);
     uint64_t key = Key(utf8, pixelSize, wrapWidth, outline);
     auto it = entries_.find(key);
-    if (it != entries_.end() && it->second.text == utf8 && it->second.pixelSize == pixelSize &&
-        it->second.wrapWidth == wrapWidth && it->second.outline == outline) {
+    if (it != entries_.end() && Matches(it->second, utf8, pixelSize, wrapWidth, outline)) {
         ++hits_;
         it->second.entry.lastUsed = frame_;
         return &it->second.entry;
     }
+    int width = 0, height = 0;
+    if (ComposeText(utf8, pixelSize, wrapWidth, outline, width, height))
+        return StoreComposed(key, utf8, pixelSize, wrapWidth, outline, width, height);
     TTF_Font* font = Font(pixelSize, outline);
     if (!font) return nullptr;
     ++misses_;
@@ -158,10 +235,11 @@ Vec2 TextCache::Measure(std::string_view utf8, int pixelSize, int wrapWidth) {
 
 void TextCache::EndFrame() {
     ++frame_;
+    glyphs_.Trim(kGlyphBudget);
     if (entries_.size() <= kBudget) return;
     // Drop the oldest half of what is over budget in one sweep, never this frame's texts.
-    std::vector<int64_t> ages;
-    ages.reserve(entries_.size());
+    std::vector<int64_t>& ages = ages_;
+    ages.clear();
     for (auto& [k, s] : entries_)
         ages.push_back(s.entry.lastUsed);
     size_t drop = entries_.size() - kBudget / 2;

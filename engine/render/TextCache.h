@@ -3,8 +3,10 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/object/Math.h"
+#include "engine/render/GlyphCache.h"
 
 typedef struct _TTF_Font TTF_Font;
 
@@ -16,6 +18,11 @@ class Texture;
 // Texts rasterised by SDL_ttf with the game's CJK font, as white textures tinted when drawn.
 // A texture is kept per (text, pixel size, wrap width): an unchanged text is never rasterised
 // again. Textures unused for a while are dropped once the cache grows past its budget.
+//
+// A one-line text of the characters GlyphCache composes is laid out from cached glyphs instead,
+// into the texture and the slot of a composed text of its size not drawn for a few frames: a
+// counter that changes keeps reusing what its old values held, and a steady frame allocates
+// nothing. The texels are SDL_ttf's for the line either way.
 class TextCache {
   public:
     explicit TextCache(DrawBackend* backend);
@@ -45,6 +52,12 @@ class TextCache {
     void Clear();
 
     uint64_t hits() const { return hits_; }
+    // Misses laid out from cached glyphs, and those of them that reused an old text's room.
+    uint64_t composed() const { return composed_; }
+    uint64_t reused() const { return reused_; }
+    size_t glyphs() const { return glyphs_.size(); }
+    // Rasterisations by SDL_ttf so far: whole texts, and glyphs of composed ones.
+    uint64_t rasterised() const { return misses_ - composed_ + glyphs_.rasterised(); }
     uint64_t misses() const { return misses_; }
     size_t size() const { return entries_.size(); }
     const std::string& error() const { return error_; }
@@ -54,8 +67,18 @@ class TextCache {
         std::string text;
         int pixelSize, wrapWidth, outline;
         Entry entry;
+        bool composed = false;
     };
     TTF_Font* Font(int pixelSize, int outline);
+    bool Matches(const Stored& s, std::string_view utf8, int pixelSize, int wrapWidth,
+                 int outline) const;
+    // Lays a text out from glyphs into the frame's texel buffer; false when it is not composable.
+    bool ComposeText(std::string_view utf8, int pixelSize, int wrapWidth, int outline, int& width,
+                     int& height);
+    // A composed entry of that size undrawn for a few frames, or none.
+    std::unordered_map<uint64_t, Stored>::iterator Reusable(int width, int height);
+    const Entry* StoreComposed(uint64_t key, std::string_view utf8, int pixelSize, int wrapWidth,
+                               int outline, int width, int height);
     static uint64_t Key(std::string_view text, int pixelSize, int wrapWidth, int outline);
 
     DrawBackend* backend_;
@@ -69,8 +92,11 @@ class TextCache {
     };
     std::unordered_map<int, OpenFont> fonts_;
     std::unordered_map<uint64_t, Stored> entries_;
+    GlyphCache glyphs_;
+    std::vector<uint32_t> texels_;  // the last composed text; keeps its room
+    std::vector<int64_t> ages_;     // the trim's scratch
     int64_t frame_ = 0;
-    uint64_t hits_ = 0, misses_ = 0;
+    uint64_t hits_ = 0, misses_ = 0, composed_ = 0, reused_ = 0;
 };
 
 }  // namespace eng

@@ -6,6 +6,8 @@
 #include <set>
 #include <sstream>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -21,9 +23,17 @@ using Json = nlohmann::json;
 // the reference resolution needs.
 constexpr float kTessellationPixelsPerUnit = 135;
 
+struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
 struct Library {
     std::string root = std::string(SKYSHOT_ASSETS_DIR) + "/sprites";
-    std::map<std::string, std::unique_ptr<VectorSprite>, std::less<>> sprites;
+    // Hashed: a start looks sprites up by name a few thousand times, and names share long
+    // folder prefixes that an ordered map compares again at every step.
+    std::unordered_map<std::string, std::unique_ptr<VectorSprite>, NameHash, std::equal_to<>>
+        sprites;
     std::map<std::string, Color, std::less<>> palette;
     bool paletteLoaded = false;
     std::string paletteError;

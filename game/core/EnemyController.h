@@ -91,9 +91,17 @@ class EnemyController : public eng::Component {
 
   private:
     bool Guarded() const;
-    void EntryHop(float spinTime, void (EnemyController::*next)());
-    void PatternHop(eng::Vec3 target, float spinTime, float height, float time,
-                    std::function<void()> landed);
+    using Step = void (EnemyController::*)();
+    void EntryHop(float spinTime, Step next);
+    void EntryLanded();
+    void JumpLanded();
+    void PatternHop(eng::Vec3 target, float spinTime, float height, float time, Step landed);
+    // What the hop in the air does as it lands. Kept here rather than in the tween's callback:
+    // a callback holding more than `this` outgrows std::function's own room and allocates at
+    // every hop. An enemy is in one hop at a time.
+    Step hopLanded_ = nullptr;
+    Step entryNext_ = nullptr;
+    bool entryRide_ = false;
     float BarrelAngle(float candidate) const;
 };
 

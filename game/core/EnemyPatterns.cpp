@@ -72,17 +72,16 @@ void EnemyController::SelectAi() {
 
 // One spinning hop onto a point; `landed` runs after the landing's sound, dust and shake.
 void EnemyController::PatternHop(eng::Vec3 target, float spinTime, float height, float time,
-                                 std::function<void()> landed) {
+                                 Step landed) {
     JumpState = EnemyState::Jumping;
+    hopLanded_ = landed;
     eng::Transform& me = transform();
     eng::tween::RotateLocal(me, -720, spinTime).SetEase(Ease::Linear);
-    eng::tween::Jump(me, target, height, 1, time)
-        .SetEase(Ease::Linear)
-        .OnComplete([this, landed = std::move(landed)] {
-            JumpState = EnemyState::None;
-            OnGround();
-            landed();
-        });
+    eng::tween::Jump(me, target, height, 1, time).SetEase(Ease::Linear).OnComplete([this] {
+        JumpState = EnemyState::None;
+        OnGround();
+        if (hopLanded_) (this->*hopLanded_)();
+    });
 }
 
 void EnemyController::JumpAi() {
@@ -98,16 +97,18 @@ void EnemyController::JumpAi() {
     eng::Transform* point = g->ListPosAiJump[size_t(CountAiJump)].get();
     if (!point) return;
     eng::tween::Pause(&transform());
-    PatternHop(point->position(), 0.5f, 1.5f, 0.5f, [this] {
-        if (Gp()) Gp()->EnemyShakeCamera();
-        if (AttackState == EnemyState::Attack) {
-            StartAttack();
-            return;
-        }
-        CountAiJump += 1;
-        Ground* now = EnemyGround();
-        After(now ? now->timeMOve : 1, transform(), [this] { JumpAi(); });
-    });
+    PatternHop(point->position(), 0.5f, 1.5f, 0.5f, &EnemyController::JumpLanded);
+}
+
+void EnemyController::JumpLanded() {
+    if (Gp()) Gp()->EnemyShakeCamera();
+    if (AttackState == EnemyState::Attack) {
+        StartAttack();
+        return;
+    }
+    CountAiJump += 1;
+    Ground* now = EnemyGround();
+    After(now ? now->timeMOve : 1, transform(), [this] { JumpAi(); });
 }
 
 void EnemyController::MoveAi() {
@@ -158,21 +159,23 @@ void EnemyController::MoveOneAiAnim() {
     });
 }
 
-void EnemyController::EntryHop(float spinTime, void (EnemyController::*next)()) {
+void EnemyController::EntryHop(float spinTime, Step next) {
     Ground* g = EnemyGround();
     if (!g || DieState == EnemyState::Died || TakeDamageState == EnemyState::takedDamp) return;
     if (g->ListPosAiJump.empty() || !g->ListPosAiJump[0]) return;
-    bool ride = g->AiType != GroundAiType::VerticalMove || g->BoxGroundJump.size() <= 1;
-    PatternHop(g->ListPosAiJump[0]->position(), spinTime, 1, 0.35f, [this, ride, next] {
-        GamePlayController* gp = Gp();
-        Ground* now = EnemyGround();
-        eng::Transform* part = now ? MovingPart(*now) : nullptr;
-        EnemyController* enemy =
-            gp && gp->PlayerController ? gp->PlayerController->Enemy.get() : this;
-        if (ride && part && enemy) enemy->transform().SetParent(part, true);
-        if (gp) gp->EnemyShakeCamera();
-        (this->*next)();
-    });
+    entryRide_ = g->AiType != GroundAiType::VerticalMove || g->BoxGroundJump.size() <= 1;
+    entryNext_ = next;
+    PatternHop(g->ListPosAiJump[0]->position(), spinTime, 1, 0.35f, &EnemyController::EntryLanded);
+}
+
+void EnemyController::EntryLanded() {
+    GamePlayController* gp = Gp();
+    Ground* now = EnemyGround();
+    eng::Transform* part = now ? MovingPart(*now) : nullptr;
+    EnemyController* enemy = gp && gp->PlayerController ? gp->PlayerController->Enemy.get() : this;
+    if (entryRide_ && part && enemy) enemy->transform().SetParent(part, true);
+    if (gp) gp->EnemyShakeCamera();
+    if (entryNext_) (this->*entryNext_)();
 }
 
 void EnemyController::TopMoveAi() {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 #include "engine/assets/AssetError.h"
@@ -28,6 +29,17 @@ std::string PlayerData::DefaultPath() {
 std::shared_ptr<PlayerData> PlayerData::Shared() {
     static std::shared_ptr<PlayerData> asset = Load(DefaultPath());
     return asset;
+}
+
+void PlayerData::LoadAhead() {
+    // The static's own guard makes a first use wait for the thread; the future's destructor
+    // joins it at exit. A failure leaves the static unmade, for the first use to throw again.
+    static std::future<void> ahead = std::async(std::launch::async, [] {
+        try {
+            Shared();
+        } catch (...) {
+        }
+    });
 }
 
 }  // namespace game

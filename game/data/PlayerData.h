@@ -21,6 +21,9 @@ struct PlayerData {
     static std::string DefaultPath();
     // The asset of the running game, read on first use.
     static std::shared_ptr<PlayerData> Shared();
+    // Starts reading Shared() on a thread of its own, so the first use finds it read (or waits
+    // for the rest of it); a broken file is still reported by that first use.
+    static void LoadAhead();
 };
 
 template <>

@@ -108,6 +108,41 @@ TEST_F(AssetLoader, BindsReferencesInsideTheTree) {
     EXPECT_EQ(inner->self.get(), &At("Points"));                          // ".."
 }
 
+// A long list of siblings is looked up by an index while the references bind: the first of a
+// name still wins, a name that is not there still fails, and the paths go on below.
+TEST_F(AssetLoader, ReferencesIntoALongListOfChildren) {
+    auto build = [&](const std::vector<std::string>& hops) {
+        Json points = Json::array();
+        for (int i = 0; i < 40; ++i) {
+            Json point = {{"name", "P" + std::to_string(i == 30 ? 5 : i)},
+                          {"components", {{{"type", "Marker"}, {"fields", {{"id", i}}}}}}};
+            if (i == 7) point["children"] = {{{"name", "Tip"}}};
+            points.push_back(point);
+        }
+        Json node = {{"name", "Sky"},
+                     {"components", {{{"type", "Probe"}, {"fields", {{"hops", hops}}}}}},
+                     {"children", {{{"name", "Path"}, {"children", points}}}}};
+        LoadContext ctx("inline.json");
+        BuiltTree tree = BuildTree(node, scene, nullptr, ctx);
+        ctx.RunLater();
+        return tree.root;
+    };
+    GameObject* sky = build({"Path/P5", "Path/P39", "Path//P0", "Path/P7/Tip"});
+    const auto& hops = sky->GetComponent<Probe>()->hops;
+    ASSERT_EQ(hops.size(), 4u);
+    EXPECT_EQ(hops[0]->gameObject().GetComponent<Marker>()->id, 5);  // not the later "P5"
+    EXPECT_EQ(hops[1]->gameObject().GetComponent<Marker>()->id, 39);
+    EXPECT_EQ(hops[2]->gameObject().GetComponent<Marker>()->id, 0);
+    EXPECT_EQ(hops[3].get(), &sky->Find("Path/P7/Tip")->transform());
+    try {
+        build({"Path/P1", "Path/P40"});
+        ADD_FAILURE() << "a reference to a missing sibling was bound";
+    } catch (const AssetError& e) {
+        EXPECT_EQ(e.jsonPath(), "/components/0/fields/hops/1");
+        EXPECT_NE(std::string(e.what()).find("\"Path/P40\""), std::string::npos) << e.what();
+    }
+}
+
 TEST_F(AssetLoader, TemplateReferencesGiveTheLoadedTemplate) {
     Probe* p = ground->GetComponent<Probe>();
     GameObject* bullet = Resources::Load("Test/Bullet");

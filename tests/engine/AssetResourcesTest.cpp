@@ -209,6 +209,26 @@ TEST_F(AssetResources, ABrokenSceneLeavesTheSceneAsItWas) {
     EXPECT_EQ(Probe::awakes, 0);
 }
 
+// Handing a scene's files to the workers early builds nothing and swallows no error: a missing,
+// malformed or misnamed scene is still reported by its load, and a good one loads as before.
+TEST_F(AssetResources, APrefetchedSceneLoadsAsItWouldHave) {
+    fs::path root = fs::path(::testing::TempDir()) / "skyshot-assets-prefetch-scene";
+    fs::remove_all(root);
+    fs::copy(std::string(SKYSHOT_FIXTURES_DIR) + "/assets", root, fs::copy_options::recursive);
+    std::ofstream(root / "scenes" / "Malformed.json") << "[ { \"name\": ";
+    Resources::SetRoot(root);
+    for (const char* name : {"Nope", "Malformed", "../Main", "Nested"})
+        EXPECT_NO_THROW(Resources::PrefetchScene(name)) << name;
+    EXPECT_EQ(scene.objectCount(), 0u);
+    EXPECT_THROW(Resources::LoadScene("Nope", scene), AssetError);
+    EXPECT_THROW(Resources::LoadScene("Malformed", scene), AssetError);
+    EXPECT_THROW(Resources::LoadScene("../Main", scene), AssetError);
+    EXPECT_EQ(Resources::LoadScene("Nested", scene).size(), 2u);
+    EXPECT_NE(scene.Find("Screen/Bullet"), nullptr);
+    Resources::SetRoot({});
+    fs::remove_all(root);
+}
+
 TEST_F(AssetResources, BadResourcePathsAreErrorsNamingThePath) {
     struct Case {
         const char* path;

@@ -120,3 +120,21 @@ TEST(RenderBlit, ClearTexelsLeaveThePixelsBe) {
         }
     }
 }
+
+// A texture rewritten in place (a counter's next value) draws its new texels, though its
+// tint is the one its last copy used.
+TEST(RenderBlit, ARewrittenTextureDrawsItsNewTexels) {
+    PixelTexture texture = MakeTexture(8);
+    const SDL_Color tint{90, 200, 30, 140};
+    std::vector<uint32_t> px(16, kBackground);
+    const PixelTarget target{px.data(), 16, 16, 1};
+    BlitCopy(target, {0, 0, 16, 1}, texture, {0, 0, 9, 1}, {0, 0, 9, 1}, SDL_FLIP_NONE, tint);
+    ASSERT_EQ(px[0], Expected(kTexel, tint, kBackground));
+    constexpr uint32_t kOther = 0xC8F05010u;
+    std::vector<uint32_t> texels(size_t(kWidth) * 2, kOther);
+    ASSERT_TRUE(texture.Rewrite(texels.data(), kWidth * 4));
+    std::fill(px.begin(), px.end(), kBackground);
+    BlitCopy(target, {0, 0, 16, 1}, texture, {0, 0, 9, 1}, {0, 0, 9, 1}, SDL_FLIP_NONE, tint);
+    EXPECT_EQ(px[0], Expected(kOther, tint, kBackground));
+    EXPECT_EQ(px[8], Expected(kOther, tint, kBackground));
+}
