@@ -57,10 +57,11 @@ void ForEachTemplate(const Json& node, const F& f) {
 
 std::atomic<JsonPrefetch::ParsedHook> gParsedHook{nullptr};
 
-// One core stays the loader's; a two-core machine still gains one worker.
+// One core stays the loader's; a two-core machine still gains one worker. Past four, the
+// workers only wait on each other for memory.
 int WorkerCount() {
     int cores = int(std::thread::hardware_concurrency());
-    return std::clamp(cores - 1, 0, 3);
+    return std::clamp(cores - 1, 0, 4);
 }
 
 }  // namespace
@@ -80,7 +81,7 @@ void JsonPrefetch::QueueNamedIn(const Json& json, const fs::path& templatesDir) 
     {
         std::lock_guard lock(mutex_);
         templatesDir_ = templatesDir;
-        QueueLocked(json);
+        QueueLocked(json, Place::Last);
         if (workers_.empty() && !queue_.empty())
             for (int i = 0; i < WorkerCount(); ++i)
                 workers_.emplace_back([this] { Work(); });
@@ -88,15 +89,18 @@ void JsonPrefetch::QueueNamedIn(const Json& json, const fs::path& templatesDir) 
     wake_.notify_all();
 }
 
-void JsonPrefetch::QueueLocked(const Json& json) {
-    ForEachTemplate(json, [this](const std::string& name) {
+void JsonPrefetch::QueueLocked(const Json& json, Place place) {
+    std::vector<std::string> named;
+    ForEachTemplate(json, [&](const std::string& name) {
         if (!Resources::PathProblem(name).empty()) return;  // the loader reports it
         fs::path file = templatesDir_ / (name + ".json");
         std::string key = file.lexically_normal().string();
         if (!seen_.insert(key).second) return;
         slots_[key].file = std::move(file);
-        queue_.push_back(std::move(key));
+        named.push_back(std::move(key));
     });
+    queue_.insert(place == Place::Next ? queue_.begin() : queue_.end(),
+                  std::make_move_iterator(named.begin()), std::make_move_iterator(named.end()));
 }
 
 std::shared_ptr<const Json> JsonPrefetch::Take(const std::string& key) {
@@ -162,7 +166,8 @@ void JsonPrefetch::Work() {
         if (auto it = slots_.find(key); it != slots_.end()) {
             it->second.stage = json ? Stage::Parsed : Stage::Failed;
             it->second.json = json;
-            if (json) QueueLocked(*json);
+            // The loader builds a copy's own templates before it moves on to the next copy.
+            if (json) QueueLocked(*json, Place::Next);
         }
         parsed_.notify_all();
         if (!queue_.empty()) wake_.notify_all();

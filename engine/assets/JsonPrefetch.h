@@ -19,9 +19,10 @@ std::shared_ptr<const Json> ParseJsonFile(const std::filesystem::path& file);
 
 // Template files parsed ahead on worker threads. A scene names a few dozen templates, which
 // name more: parsing them one after another is a third of a start. Once a file is parsed, the
-// templates it names are queued; the loader, building the tree in order on its own thread, takes
-// each parsed file when it reaches it, or parses it itself when no worker has started on it.
-// Nothing else is shared: a failed parse is simply not handed over, so the loader reports it.
+// templates it names are queued at the front; the loader, building the tree in order on its own
+// thread, takes each parsed file when it reaches it, or parses it itself when no worker has started
+// on it. Nothing else is shared: a failed parse is simply not handed over, so the loader reports
+// it.
 class JsonPrefetch {
   public:
     JsonPrefetch() = default;
@@ -53,7 +54,10 @@ class JsonPrefetch {
         std::filesystem::path file;
         std::shared_ptr<const Json> json;
     };
-    void QueueLocked(const Json& json);
+    // Where the templates a file names join the queue: behind it, or ahead of it, so that they
+    // are parsed in the order the loader, building depth first, meets them.
+    enum class Place { Last, Next };
+    void QueueLocked(const Json& json, Place place);
     void Work();
 
     std::mutex mutex_;
