@@ -295,18 +295,28 @@ GameObject* Resources::Instantiate(const GameObject* original, Vec3 position, fl
 namespace {
 // A copy by path is built from the file alone, like a node that starts from a template: the
 // template itself is only built when asked for.
-GameObject* InstantiatePath(std::string_view path, const Vec3* position, float rotation,
-                            Transform* parent) {
-    CheckPath(path);
-    fs::path file = Resources::TemplateFile(path);
-    if (!IsTemplateFile(file))
-        throw AssetError(file.string(), "", "no such template \"" + std::string(path) + "\"");
+Scene& CopyScene(std::string_view path, Transform* parent) {
     Scene* scene = parent ? &parent->gameObject().scene() : S().scene;
     if (!scene)
         throw AssetError(std::string(path), "",
                          "no scene to instantiate into (Resources::SetScene)");
+    return *scene;
+}
+
+fs::path CopyFile(std::string_view path) {
+    CheckPath(path);
+    fs::path file = Resources::TemplateFile(path);
+    if (!IsTemplateFile(file))
+        throw AssetError(file.string(), "", "no such template \"" + std::string(path) + "\"");
+    return file;
+}
+
+GameObject* InstantiatePath(std::string_view path, const Vec3* position, float rotation,
+                            Transform* parent) {
+    fs::path file = CopyFile(path);
+    Scene& scene = CopyScene(path, parent);
     CopyingGuard copying(path);
-    return BuildCopy(file, *scene, parent, Stem(path), position, rotation);
+    return BuildCopy(file, scene, parent, Stem(path), position, rotation);
 }
 }  // namespace
 
@@ -317,6 +327,16 @@ GameObject* Resources::Instantiate(std::string_view path, Transform* parent) {
 GameObject* Resources::Instantiate(std::string_view path, Vec3 position, float rotation,
                                    Transform* parent) {
     return InstantiatePath(path, &position, rotation, parent);
+}
+
+GameObject* Resources::InstantiateInactive(std::string_view path, Transform* parent,
+                                           bool& authoredActive) {
+    fs::path file = CopyFile(path);
+    Scene& scene = CopyScene(path, parent);
+    CopyingGuard copying(path);
+    BuiltTree tree = BuildInactive(file, scene, parent, Stem(path), nullptr, 0);
+    authoredActive = tree.active;
+    return tree.root;
 }
 
 std::vector<GameObject*> Resources::LoadScene(std::string_view name, Scene& scene) {

@@ -54,6 +54,11 @@ class Resources {
     static GameObject* Instantiate(std::string_view path, Transform* parent = nullptr);
     static GameObject* Instantiate(std::string_view path, Vec3 position, float rotation,
                                    Transform* parent = nullptr);
+    // As Instantiate, but the copy is left inactive, nothing in it awake: `authoredActive` gets
+    // the flag its root would have been given, for the caller to apply once the copy stands
+    // where it belongs.
+    static GameObject* InstantiateInactive(std::string_view path, Transform* parent,
+                                           bool& authoredActive);
 
     // Builds <root>/scenes/<name>.json (a list of root objects) into the scene and returns its
     // roots. Nothing is unloaded first: that is the caller's choice (Scene::UnloadAll).

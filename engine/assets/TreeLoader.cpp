@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <iterator>
 
+#include "engine/assets/DeferredCopy.h"
+#include "engine/assets/Resources.h"
 #include "engine/object/Scene.h"
 
 namespace eng {
@@ -110,6 +113,35 @@ void ReadComponent(const Json& desc, GameObject& object, LoadContext& ctx) {
     if (ctx.Read(desc, "enabled", enabled) && component) component->SetEnabled(enabled);
 }
 
+// A deferred copy's stand-in: the node gives the template, a name and at most an active flag;
+// anything else would have to wait for the copy, so it is refused here.
+template <size_t N>
+GameObject* BuildStandIn(const Json& node, const std::array<const Json*, N>& keys, Scene& scene,
+                         Transform* parent, LoadContext& ctx) {
+    ctx.CheckKeys(node, {"name", "template", "deferred", "active"});
+    auto pending = std::make_shared<DeferredCopy::Pending>();
+    std::string name;
+    if (!ReadFound(keys[1], "template", pending->path, ctx))
+        ctx.Fail("\"deferred\" is for a copy of a template");
+    if (!ReadFound(keys[0], "name", name, ctx)) ctx.Fail("a deferred copy needs a \"name\"");
+    {
+        auto guard = ctx.Enter("template");
+        if (std::string problem = Resources::PathProblem(pending->path); !problem.empty())
+            ctx.Fail("template \"" + pending->path + "\": " + problem);
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(Resources::TemplateFile(pending->path), ec))
+            ctx.Fail("no template \"" + pending->path + "\" (" +
+                     Resources::TemplateFile(pending->path).string() + ")");
+    }
+    bool active = true;
+    if (ReadFound(keys[4], "active", active, ctx)) pending->active = active;
+    GameObject* object = scene.CreateObject(name, parent, false);
+    object->SetActive(false);
+    pending->standIn = object;
+    object->AddComponent<DeferredCopy>(pending);
+    return object;
+}
+
 GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadContext& ctx, bool top,
                       std::string_view defaultName, bool& active) {
     if (!node.is_object()) ctx.Fail("an object node is a JSON object");
@@ -124,16 +156,21 @@ GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadCon
         kScale,
         kRect,
         kComponents,
-        kChildren
+        kChildren,
+        kDeferred
     };
     static constexpr std::string_view kKeys[] = {"name",   "template",   "tag",      "layer",
                                                  "active", "position",   "rotation", "scale",
-                                                 "rect",   "components", "children"};
+                                                 "rect",   "components", "children", "deferred"};
     const auto v = FindKeys(node, kKeys, ctx);
     auto read = [&](int key, auto& out) { return ReadFound(v[key], kKeys[key], out, ctx); };
     const Json* rect = v[kRect];
     GameObject* object;
-    if (const Json* tmpl = v[kTemplate]) {
+    bool deferred = false;
+    if (read(kDeferred, deferred) && deferred) {
+        object = BuildStandIn(node, v, scene, parent, ctx);
+        active = false;
+    } else if (const Json* tmpl = v[kTemplate]) {
         // A copy of a template, and then the rest of the node on top of it.
         BuiltTree copy;
         {
@@ -161,6 +198,7 @@ GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadCon
     }
     ctx.SetObject(object);
 
+    if (deferred) return object;  // a stand-in takes nothing else
     read(kTag, object->tag);
     if (const Json* layer = v[kLayer]) {
         auto guard = ctx.Enter("layer");

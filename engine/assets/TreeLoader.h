@@ -21,6 +21,11 @@ class Transform;
 //                                                           the keys below then change the copy's
 //                                                           root, components and children add to
 //                                                           it (its own references stay its own)
+//     "deferred": true,                                     with "template" and "name" (and at
+//                                                           most "active"): built only when a
+//                                                           LazyRef first asks for it; until then
+//                                                           an inactive stand-in of that name
+//                                                           (DeferredCopy.h)
 //     "tag": "Ground",                                      default "Untagged"
 //     "layer": "Ground" | 8,                                a layer name or number; default 0
 //     "active": false,                                      default true

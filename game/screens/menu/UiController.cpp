@@ -37,6 +37,7 @@
 #include "game/screens/menu/TextTabToStart.h"
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiTutorial.h"
+#include "game/screens/rewards/UiMission.h"
 #include "game/screens/shop/UiStore.h"
 #include "game/world/SmartPool.h"
 
@@ -63,11 +64,14 @@ void SetPair(const eng::Ref<eng::Text>& a, const eng::Ref<eng::Text>& b, const s
     if (b) b->text = s;
 }
 
-void Show(const eng::Ref<UiBase>& screen) {
+// A Ref or a LazyRef: a screen not built yet is built as it is shown.
+template <class Screen>
+void Show(const Screen& screen) {
     if (screen) screen->Onshow();
 }
 
-bool Notice(const eng::Ref<UiBase>& screen) {
+template <class Screen>
+bool Notice(const Screen& screen) {
     return screen && screen->HasNotice();
 }
 
@@ -281,7 +285,7 @@ void UiController::EffectLoad() {
 void UiController::BlackPointOfLoad() {
     KillAll();
     Start = false;
-    if (auto* map = dynamic_cast<game::UiMap*>(UiMap.get())) {
+    if (auto* map = dynamic_cast<game::UiMap*>(UiMap.built())) {
         if (map->UiMapPopUp && map->UiMapPopUp->shown()) map->UiMapPopUp->Deactive();
         if (map->shown()) map->Deactive();
     }
@@ -467,7 +471,8 @@ bool UiController::CheckGunNotUnLock() {
 }
 
 void UiController::EventNotiCationMission() {
-    Badge(NotificationMission, false, Notice(UiMission));
+    // Read from the record: the mission screen need not be built to light its badge.
+    Badge(NotificationMission, false, UiMission && game::UiMission::AnyReward());
 }
 
 void UiController::EventNotiOutfit() {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/assets/DeferredCopy.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
@@ -46,16 +47,20 @@ class UiController : public eng::Component {
     eng::Ref<eng::Text> TextChapterShadow, TextChapter, TextChapterProcessShadow,
         TextChapterProcess;
     eng::Ref<eng::Image> ImageChapterProcess;
-    eng::Ref<UiBase> UIGunStore;
+    // The screens a session may never open are LazyRefs: the scene builds them when first shown.
+    eng::LazyRef<UiBase> UIGunStore;
     eng::Ref<game::UiHeartBar> UiHeartBar;
-    eng::Ref<UiBase> UiExit, UiSetting, UiEndGame, UiCostume, UiStore, UiSpine, UIDailyReward,
-        UiRevival, UiEnless;
+    eng::Ref<UiBase> UiExit, UiSetting, UiEndGame;
+    eng::LazyRef<UiBase> UiCostume, UiStore, UiSpine;
+    eng::Ref<UiBase> UIDailyReward, UiRevival, UiEnless;
     eng::Ref<game::UiNotification> UiNotification;
-    eng::Ref<UiBase> UiLevelUnlock, UiUnlockGun, UiMap;
+    eng::Ref<UiBase> UiLevelUnlock, UiUnlockGun;
+    eng::LazyRef<UiBase> UiMap;
     eng::Ref<game::UiTutorial> UiTutorial;
     eng::Ref<UiBase> UiPackDaily;
     eng::Ref<game::UiNotEnoughtBullet> UiNotEnoughtBullet;
-    eng::Ref<UiBase> UiRate, UiMission;
+    eng::Ref<UiBase> UiRate;
+    eng::LazyRef<UiBase> UiMission;
     eng::Ref<eng::Canvas> CanvasUiHome, CanvasUiEffectload, CanvasFading;
     eng::Ref<eng::Image> ImageFading;
     bool Start = false;
