@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
@@ -60,6 +61,10 @@ class LazyRef {
     explicit operator bool() const { return pending_ || target_; }
     // The target when it exists now; null while the copy is still to be built.
     T* built() const { return pending_ ? Existing() : target_.get(); }
+    // The template of a copy still to be built; empty otherwise.
+    std::string_view unbuiltPath() const {
+        return pending_ && !pending_->built ? std::string_view(pending_->path) : std::string_view();
+    }
 
   private:
     T* Existing() const {

@@ -339,6 +339,26 @@ GameObject* Resources::InstantiateInactive(std::string_view path, Transform* par
     return tree.root;
 }
 
+namespace {
+void CollectFields(const Json& node, std::string_view type, std::vector<const Json*>& out) {
+    if (!node.is_object()) return;
+    if (auto components = node.find("components");
+        components != node.end() && components->is_array())
+        for (const Json& c : *components)
+            if (auto t = c.find("type"); t != c.end() && t->is_string() && *t == type)
+                if (auto fields = c.find("fields"); fields != c.end()) out.push_back(&*fields);
+    if (auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const Json& child : *children)
+            CollectFields(child, type, out);
+}
+}  // namespace
+
+std::vector<const Json*> Resources::AuthoredFields(std::string_view path, std::string_view type) {
+    std::vector<const Json*> out;
+    CollectFields(*ReadJson(CopyFile(path)), type, out);
+    return out;
+}
+
 std::vector<GameObject*> Resources::LoadScene(std::string_view name, Scene& scene) {
     CheckPath(name);
     fs::path file = SceneFile(name);

@@ -60,6 +60,12 @@ class Resources {
     static GameObject* InstantiateInactive(std::string_view path, Transform* parent,
                                            bool& authoredActive);
 
+    // The "fields" of every component of one type written in a template's file, in file order
+    // (templates it copies are not followed), read without building anything: what a deferred
+    // copy's components were given, wanted before the copy is. The objects live as long as the
+    // parsed file (until Clear).
+    static std::vector<const Json*> AuthoredFields(std::string_view path, std::string_view type);
+
     // Builds <root>/scenes/<name>.json (a list of root objects) into the scene and returns its
     // roots. Nothing is unloaded first: that is the caller's choice (Scene::UnloadAll).
     static std::vector<GameObject*> LoadScene(std::string_view name, Scene& scene);

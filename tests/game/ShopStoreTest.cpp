@@ -343,4 +343,43 @@ TEST_F(StoreDoors, TheHomeButtonsOpenTheStoresAndTheGunBadgeFollowsTheStore) {
     EXPECT_EQ(store().Scroller->currentPage(), 2);
 }
 
+// The stores are built when first opened. Until then their home badges are read from the layouts'
+// buttons, the tables and the record, and must say what the built stores' buttons then say.
+TEST_F(StoreDoors, TheBadgesOfStoresNotYetOpenedAnswerAsTheirButtonsWould) {
+    ASSERT_EQ(ui().UIGunStore.built(), nullptr);
+    ASSERT_EQ(ui().UiCostume.built(), nullptr);
+    const game::PlayerDataContain start = record();
+    struct Case {
+        int coins, level;
+        bool ownAll;
+    };
+    const Case cases[] = {
+        {0, 1, false}, {400, 1, false}, {0, 40, false}, {100000, 99, false}, {100000, 99, true}};
+    auto seed = [&](const Case& c) {
+        record() = start;
+        Seed(c.coins, c.level);
+        if (!c.ownAll) return;
+        for (auto& gun : record().Guns)
+            gun.GunStatus = GunStatus::Unlock;
+        for (auto& costume : record().DataPlayer)
+            costume.playerStatus = PlayerStatus::Unlock;
+    };
+    std::vector<std::pair<bool, bool>> unbuilt;
+    for (const Case& c : cases) {
+        seed(c);
+        unbuilt.emplace_back(game::UIGunStore::UnbuiltNotice("Ui/GunStore"),
+                             game::UiCostume::UnbuiltNotice("Ui/Costume"));
+        EXPECT_EQ(ui().CheckGunNotUnLock(), unbuilt.back().first);
+    }
+    EXPECT_EQ(ui().UIGunStore.built(), nullptr) << "a badge built the store";
+    EXPECT_TRUE(unbuilt[3].first && unbuilt[3].second);
+    EXPECT_FALSE(unbuilt[4].first || unbuilt[4].second);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        seed(cases[i]);
+        EXPECT_EQ(guns().HasNotice(), unbuilt[i].first);
+        EXPECT_EQ(costumes().HasNotice(), unbuilt[i].second);
+    }
+}
+
 }  // namespace

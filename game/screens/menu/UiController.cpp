@@ -38,6 +38,8 @@
 #include "game/screens/menu/UiButton.h"
 #include "game/screens/menu/UiTutorial.h"
 #include "game/screens/rewards/UiMission.h"
+#include "game/screens/shop/UIGunStore.h"
+#include "game/screens/shop/UiCostume.h"
 #include "game/screens/shop/UiStore.h"
 #include "game/world/SmartPool.h"
 
@@ -70,9 +72,10 @@ void Show(const Screen& screen) {
     if (screen) screen->Onshow();
 }
 
-template <class Screen>
-bool Notice(const Screen& screen) {
-    return screen && screen->HasNotice();
+// A store not built yet answers from its layout's file, so the badge builds nothing.
+bool StoreNotice(const eng::LazyRef<UiBase>& store, bool (*unbuilt)(std::string_view layout)) {
+    if (UiBase* screen = store.built()) return screen->HasNotice();
+    return store && unbuilt(store.unbuiltPath());
 }
 
 // Every badge is reset before it is decided; a lit one is shown and starts its wiggle.
@@ -467,7 +470,7 @@ void UiController::EventNotiGun() {
 }
 
 bool UiController::CheckGunNotUnLock() {
-    return Badge(NotiButtonGun, false, Notice(UIGunStore));
+    return Badge(NotiButtonGun, false, StoreNotice(UIGunStore, &game::UIGunStore::UnbuiltNotice));
 }
 
 void UiController::EventNotiCationMission() {
@@ -476,7 +479,7 @@ void UiController::EventNotiCationMission() {
 }
 
 void UiController::EventNotiOutfit() {
-    Badge(NotiButtonOutFits, false, Notice(UiCostume));
+    Badge(NotiButtonOutFits, false, StoreNotice(UiCostume, &game::UiCostume::UnbuiltNotice));
 }
 
 void UiController::EventNotiShop() {}

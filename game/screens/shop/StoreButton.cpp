@@ -1,5 +1,8 @@
 #include "game/screens/shop/StoreButton.h"
 
+#include "engine/assets/FieldBinding.h"
+#include "engine/assets/LoadContext.h"
+#include "engine/assets/Resources.h"
 #include "engine/object/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/ui/Button.h"
@@ -46,19 +49,36 @@ void StoreButton::ActiveNoti() {
     if (on) shop::Breathe(badge, kBadgeScale, 1, kBadgeHalf);
 }
 
-bool StoreButton::CheckNoti() {
-    CopyData();
+bool SlotNotice(game::UnlockType unlock, bool owned, int coinUnlock, int levelUnlock) {
     const PlayerDataContain* record = shop::Record();
-    if (!record || Owned()) return false;
-    switch (UnlockType) {
+    if (!record || owned) return false;
+    switch (unlock) {
         case UnlockType::Coin:
-            return record->Coin >= CoinUnlock;
+            return record->Coin >= coinUnlock;
         case UnlockType::Ads:
         case UnlockType::Level:
-            return record->Level >= LevelUnlock;
+            return record->Level >= levelUnlock;
         default:
             return false;
     }
+}
+
+std::vector<AuthoredSlot> AuthoredSlots(std::string_view layout, std::string_view buttonType) {
+    std::vector<AuthoredSlot> slots;
+    eng::LoadContext ctx(eng::Resources::TemplateFile(layout).string());
+    for (const eng::Json* fields : eng::Resources::AuthoredFields(layout, buttonType)) {
+        AuthoredSlot& slot = slots.emplace_back();
+        ctx.Read(*fields, "UnlockType", slot.UnlockType);
+        ctx.Read(*fields, "STT", slot.STT);
+        ctx.Read(*fields, "CoinUnlock", slot.CoinUnlock);
+        ctx.Read(*fields, "LevelUnlock", slot.LevelUnlock);
+    }
+    return slots;
+}
+
+bool StoreButton::CheckNoti() {
+    CopyData();
+    return SlotNotice(UnlockType, Owned(), CoinUnlock, LevelUnlock);
 }
 
 void StoreButton::OnClick() {

@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/object/Component.h"
 #include "engine/object/Math.h"
@@ -15,6 +17,20 @@ class Transform;
 namespace game {
 
 class StoreScreen;
+
+// The badge's rule for one item, whether its button is built or not: not owned, and the coins or
+// the level are there (never for Purchase).
+bool SlotNotice(game::UnlockType unlock, bool owned, int coinUnlock, int levelUnlock);
+
+// What a store's layout gives each of its buttons that the badge needs, read from the layout's
+// file while the store is still unbuilt.
+struct AuthoredSlot {
+    game::UnlockType UnlockType{};
+    int STT = 0;
+    int CoinUnlock = 0;
+    int LevelUnlock = 0;
+};
+std::vector<AuthoredSlot> AuthoredSlots(std::string_view layout, std::string_view buttonType);
 
 // What a gun button and a costume button share: the badge, the selection with its breathing
 // picture, and the three ways to unlock. The gun and the costume say what owning, equipping and

@@ -40,10 +40,16 @@ eng::Color PictureColor(GunType type) {
 
 }  // namespace
 
-bool ButtonGun::Owned() const {
+namespace {
+bool GunOwned(int stt) {
     const PlayerDataContain* record = shop::Record();
-    return record && STT >= 0 && size_t(STT) < record->Guns.size() &&
-           record->Guns[size_t(STT)].GunStatus == GunStatus::Unlock;
+    return record && stt >= 0 && size_t(stt) < record->Guns.size() &&
+           record->Guns[size_t(stt)].GunStatus == GunStatus::Unlock;
+}
+}  // namespace
+
+bool ButtonGun::Owned() const {
+    return GunOwned(STT);
 }
 
 bool ButtonGun::Equipped() const {
@@ -224,6 +230,20 @@ std::vector<StoreButton*> UIGunStore::Buttons() const {
             for (const auto& button : page->ListButtonGun)
                 if (button) all.push_back(button.get());
     return all;
+}
+
+bool UIGunStore::UnbuiltNotice(std::string_view layout) {
+    const DataDefault* tables = shop::Tables();
+    for (AuthoredSlot slot : AuthoredSlots(layout, "ButtonGun")) {
+        // As CopyData has it: the tables' price and gate over the layout's.
+        if (tables && slot.STT >= 0 && size_t(slot.STT) < tables->Guns.size()) {
+            slot.CoinUnlock = tables->Guns[size_t(slot.STT)].CoinUnlock;
+            slot.LevelUnlock = tables->Guns[size_t(slot.STT)].LevelUnlock;
+        }
+        if (SlotNotice(slot.UnlockType, GunOwned(slot.STT), slot.CoinUnlock, slot.LevelUnlock))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace game

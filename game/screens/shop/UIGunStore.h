@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Ref.h"
@@ -80,6 +81,9 @@ class UIGunStore : public StoreScreen {
     void SetSelectedButton(StoreButton* button) override;
     // The button of a gun, on whichever page it sits.
     ButtonGun* FindButton(GunType type) const;
+    // Whether some item would light the home button's badge, read from the layout's file, the
+    // tables and the record while the store is still unbuilt (HasNotice once it is built).
+    static bool UnbuiltNotice(std::string_view layout);
 
   protected:
     size_t PageCount() const override { return ParentGuns.size(); }

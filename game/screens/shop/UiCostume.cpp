@@ -40,10 +40,16 @@ eng::GameObject* IconCopy(const eng::Ref<eng::Image>& icon) {
 
 }  // namespace
 
-bool ButtonCostume::Owned() const {
+namespace {
+bool CostumeOwned(int stt) {
     const PlayerDataContain* record = shop::Record();
-    return record && STT >= 0 && size_t(STT) < record->DataPlayer.size() &&
-           record->DataPlayer[size_t(STT)].playerStatus == PlayerStatus::Unlock;
+    return record && stt >= 0 && size_t(stt) < record->DataPlayer.size() &&
+           record->DataPlayer[size_t(stt)].playerStatus == PlayerStatus::Unlock;
+}
+}  // namespace
+
+bool ButtonCostume::Owned() const {
+    return CostumeOwned(STT);
 }
 
 bool ButtonCostume::Equipped() const {
@@ -236,6 +242,20 @@ std::vector<StoreButton*> UiCostume::Buttons() const {
             for (const auto& button : page->buttonCostumes)
                 if (button) all.push_back(button.get());
     return all;
+}
+
+bool UiCostume::UnbuiltNotice(std::string_view layout) {
+    const DataDefault* tables = shop::Tables();
+    for (AuthoredSlot slot : AuthoredSlots(layout, "ButtonCostume")) {
+        // As CopyData has it: the tables' price and gate over the layout's.
+        if (tables && slot.STT >= 0 && size_t(slot.STT) < tables->DataPlayer.size()) {
+            slot.CoinUnlock = tables->DataPlayer[size_t(slot.STT)].CoinUnlock;
+            slot.LevelUnlock = tables->DataPlayer[size_t(slot.STT)].LevelUnlock;
+        }
+        if (SlotNotice(slot.UnlockType, CostumeOwned(slot.STT), slot.CoinUnlock, slot.LevelUnlock))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/object/Math.h"
@@ -82,6 +83,9 @@ class UiCostume : public StoreScreen {
     StoreButton* SelectedButton() const override { return ButtonCostumeSelected.get(); }
     void SetSelectedButton(StoreButton* button) override;
     ButtonCostume* FindButton(game::PlayerType type) const;
+    // Whether some item would light the home button's badge, read from the layout's file, the
+    // tables and the record while the store is still unbuilt (HasNotice once it is built).
+    static bool UnbuiltNotice(std::string_view layout);
 
   protected:
     size_t PageCount() const override { return ListParentCostumes.size(); }
