@@ -31,6 +31,21 @@ struct AuthoredSlot {
     int LevelUnlock = 0;
 };
 std::vector<AuthoredSlot> AuthoredSlots(std::string_view layout, std::string_view buttonType);
+// Whether some button of an unbuilt store would light the badge, as CheckNoti decides: `rows`
+// (the tables' gun or costume rows, or null) give the price and gate, `owned` the record's word.
+template <class Rows>
+bool AnySlotNotice(std::string_view layout, std::string_view buttonType, const Rows* rows,
+                   bool (*owned)(int stt)) {
+    for (AuthoredSlot slot : AuthoredSlots(layout, buttonType)) {
+        if (rows && slot.STT >= 0 && size_t(slot.STT) < rows->size()) {
+            slot.CoinUnlock = (*rows)[size_t(slot.STT)].CoinUnlock;
+            slot.LevelUnlock = (*rows)[size_t(slot.STT)].LevelUnlock;
+        }
+        if (SlotNotice(slot.UnlockType, owned(slot.STT), slot.CoinUnlock, slot.LevelUnlock))
+            return true;
+    }
+    return false;
+}
 
 // What a gun button and a costume button share: the badge, the selection with its breathing
 // picture, and the three ways to unlock. The gun and the costume say what owning, equipping and

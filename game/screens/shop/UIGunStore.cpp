@@ -234,16 +234,7 @@ std::vector<StoreButton*> UIGunStore::Buttons() const {
 
 bool UIGunStore::UnbuiltNotice(std::string_view layout) {
     const DataDefault* tables = shop::Tables();
-    for (AuthoredSlot slot : AuthoredSlots(layout, "ButtonGun")) {
-        // As CopyData has it: the tables' price and gate over the layout's.
-        if (tables && slot.STT >= 0 && size_t(slot.STT) < tables->Guns.size()) {
-            slot.CoinUnlock = tables->Guns[size_t(slot.STT)].CoinUnlock;
-            slot.LevelUnlock = tables->Guns[size_t(slot.STT)].LevelUnlock;
-        }
-        if (SlotNotice(slot.UnlockType, GunOwned(slot.STT), slot.CoinUnlock, slot.LevelUnlock))
-            return true;
-    }
-    return false;
+    return AnySlotNotice(layout, "ButtonGun", tables ? &tables->Guns : nullptr, &GunOwned);
 }
 
 }  // namespace game

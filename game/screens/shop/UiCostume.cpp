@@ -246,16 +246,8 @@ std::vector<StoreButton*> UiCostume::Buttons() const {
 
 bool UiCostume::UnbuiltNotice(std::string_view layout) {
     const DataDefault* tables = shop::Tables();
-    for (AuthoredSlot slot : AuthoredSlots(layout, "ButtonCostume")) {
-        // As CopyData has it: the tables' price and gate over the layout's.
-        if (tables && slot.STT >= 0 && size_t(slot.STT) < tables->DataPlayer.size()) {
-            slot.CoinUnlock = tables->DataPlayer[size_t(slot.STT)].CoinUnlock;
-            slot.LevelUnlock = tables->DataPlayer[size_t(slot.STT)].LevelUnlock;
-        }
-        if (SlotNotice(slot.UnlockType, CostumeOwned(slot.STT), slot.CoinUnlock, slot.LevelUnlock))
-            return true;
-    }
-    return false;
+    return AnySlotNotice(layout, "ButtonCostume", tables ? &tables->DataPlayer : nullptr,
+                         &CostumeOwned);
 }
 
 }  // namespace game
