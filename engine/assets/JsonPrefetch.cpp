@@ -82,11 +82,30 @@ void JsonPrefetch::QueueNamedIn(const Json& json, const fs::path& templatesDir) 
         std::lock_guard lock(mutex_);
         templatesDir_ = templatesDir;
         QueueLocked(json, Place::Last);
-        if (workers_.empty() && !queue_.empty())
-            for (int i = 0; i < WorkerCount(); ++i)
-                workers_.emplace_back([this] { Work(); });
+        StartWorkersLocked();
     }
     wake_.notify_all();
+}
+
+void JsonPrefetch::QueueFile(const fs::path& file, const fs::path& templatesDir) {
+    if (WorkerCount() == 0) return;
+    {
+        std::lock_guard lock(mutex_);
+        templatesDir_ = templatesDir;
+        std::string key = file.lexically_normal().string();
+        if (seen_.insert(key).second) {
+            slots_[key].file = file;
+            queue_.push_back(std::move(key));
+        }
+        StartWorkersLocked();
+    }
+    wake_.notify_all();
+}
+
+void JsonPrefetch::StartWorkersLocked() {
+    if (workers_.empty() && !queue_.empty())
+        for (int i = 0; i < WorkerCount(); ++i)
+            workers_.emplace_back([this] { Work(); });
 }
 
 void JsonPrefetch::QueueLocked(const Json& json, Place place) {

@@ -32,6 +32,8 @@ class JsonPrefetch {
 
     // Queues the templates `json` names, found as files under `templatesDir`.
     void QueueNamedIn(const Json& json, const std::filesystem::path& templatesDir);
+    // Queues one file (a scene); the templates it names follow it once it is parsed.
+    void QueueFile(const std::filesystem::path& file, const std::filesystem::path& templatesDir);
     // The file under this key (its normal path) if a worker parsed it or is parsing it (then
     // waits); null when the caller should parse it itself.
     std::shared_ptr<const Json> Take(const std::string& key);
@@ -58,6 +60,7 @@ class JsonPrefetch {
     // are parsed in the order the loader, building depth first, meets them.
     enum class Place { Last, Next };
     void QueueLocked(const Json& json, Place place);
+    void StartWorkersLocked();
     void Work();
 
     std::mutex mutex_;

@@ -434,10 +434,9 @@ void Resources::PrefetchScene(std::string_view name) {
     fs::path file = SceneFile(name);
     std::error_code ec;
     if (!fs::is_regular_file(file, ec)) return;
-    try {
-        ReadJson(file);  // which queues the templates it names
-    } catch (const AssetError&) {
-    }
+    // Parsed by a worker too, which then queues the templates it names.
+    if (!S().files.contains(file.lexically_normal().string()))
+        S().prefetch.QueueFile(file, Root() / "templates");
 }
 
 bool Resources::IsTemplate(const GameObject& object) {
