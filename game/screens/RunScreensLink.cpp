@@ -80,7 +80,8 @@ bool RunScreensLink::UiEnlessOpen() const {
 }
 bool RunScreensLink::UiExitShown() const {
     UiController* ui = Nav();
-    return ui && ui->UiExit && ui->UiExit->shown();
+    UiBase* exit = ui ? ui->UiExit.built() : nullptr;
+    return exit && exit->shown();
 }
 void RunScreensLink::EnableBackground() {
     if (UiController* ui = Nav(); ui && ui->Uibackground) ui->Uibackground->SetEnabled(true);

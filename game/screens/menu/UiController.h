@@ -50,16 +50,17 @@ class UiController : public eng::Component {
     // The screens a session may never open are LazyRefs: the scene builds them when first shown.
     eng::LazyRef<UiBase> UIGunStore;
     eng::Ref<game::UiHeartBar> UiHeartBar;
-    eng::Ref<UiBase> UiExit, UiSetting, UiEndGame;
-    eng::LazyRef<UiBase> UiCostume, UiStore, UiSpine;
-    eng::Ref<UiBase> UIDailyReward, UiRevival, UiEnless;
+    eng::LazyRef<UiBase> UiExit;
+    eng::Ref<UiBase> UiSetting, UiEndGame;
+    eng::LazyRef<UiBase> UiCostume, UiStore, UiSpine, UIDailyReward;
+    eng::Ref<UiBase> UiRevival, UiEnless;
     eng::Ref<game::UiNotification> UiNotification;
     eng::Ref<UiBase> UiLevelUnlock, UiUnlockGun;
     eng::LazyRef<UiBase> UiMap;
     eng::Ref<game::UiTutorial> UiTutorial;
-    eng::Ref<UiBase> UiPackDaily;
+    eng::LazyRef<UiBase> UiPackDaily;
     eng::Ref<game::UiNotEnoughtBullet> UiNotEnoughtBullet;
-    eng::Ref<UiBase> UiRate;
+    eng::LazyRef<UiBase> UiRate;
     eng::LazyRef<UiBase> UiMission;
     eng::Ref<eng::Canvas> CanvasUiHome, CanvasUiEffectload, CanvasFading;
     eng::Ref<eng::Image> ImageFading;
