@@ -395,16 +395,18 @@ std::vector<GameObject*> Resources::LoadScene(std::string_view name) {
 }
 
 namespace {
-void CollectTemplates(const Json& node, std::vector<std::string>& out) {
+void CollectTemplates(const Json& node, std::vector<std::string>& out,
+                      std::unordered_set<std::string_view>& seen) {
     if (node.is_object()) {
-        if (auto it = node.find("template"); it != node.end() && it->is_string() &&
-                                             std::find(out.begin(), out.end(), *it) == out.end())
-            out.push_back(it->get<std::string>());
+        if (auto it = node.find("template"); it != node.end() && it->is_string()) {
+            const std::string& path = it->get_ref<const std::string&>();
+            if (seen.insert(path).second) out.push_back(path);
+        }
         for (const auto& [_, v] : node.items())
-            CollectTemplates(v, out);
+            CollectTemplates(v, out, seen);
     } else if (node.is_array()) {
         for (const Json& v : node)
-            CollectTemplates(v, out);
+            CollectTemplates(v, out, seen);
     }
 }
 }  // namespace
@@ -414,7 +416,8 @@ std::vector<std::string> Resources::SceneTemplates(std::string_view name) {
     std::vector<std::string> out;
     std::error_code ec;
     fs::path file = SceneFile(name);
-    if (fs::is_regular_file(file, ec)) CollectTemplates(*ReadJson(file), out);
+    std::unordered_set<std::string_view> seen;  // views into the parsed file, which is kept
+    if (fs::is_regular_file(file, ec)) CollectTemplates(*ReadJson(file), out, seen);
     return out;
 }
 
