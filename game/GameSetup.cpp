@@ -127,6 +127,9 @@ void RegisterFightComponents() {
 }
 
 void RegisterGame(eng::Application& app) {
+    // The game scene's files are parsed on the workers while everything below registers and the
+    // loading scene plays.
+    eng::Resources::PrefetchScene("game");
     ConnectFloors();
     // Each floor's components, bottom to top.
     RegisterDataComponents();
