@@ -45,7 +45,7 @@ class LoadingSene : public eng::Component {
     void FollowLoad();
     // Hands the game scene's files and the data asset to threads of their own, once the first
     // frame is out: they are parsed while the caption types, and the first frame waits for none
-    // of it.
+    // of it. (The game's setup hands the scene over earlier still; a second hand-over is free.)
     void ReadAhead();
 
     eng::Ref<eng::Text> typing_;
