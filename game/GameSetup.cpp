@@ -26,6 +26,7 @@
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/MissionController.h"
+#include "game/data/PlayerData.h"
 #include "game/dev/FixtureScene.h"
 #include "game/dev/SdkTestComponents.h"
 #include "game/platform/AdsController.h"
@@ -127,9 +128,10 @@ void RegisterFightComponents() {
 }
 
 void RegisterGame(eng::Application& app) {
-    // The game scene's files are parsed on the workers while everything below registers and the
-    // loading scene plays.
+    // The game scene's files and the data asset are parsed on threads of their own while
+    // everything below registers and the loading scene plays.
     eng::Resources::PrefetchScene("game");
+    PlayerData::LoadAhead();
     ConnectFloors();
     // Each floor's components, bottom to top.
     RegisterDataComponents();
