@@ -53,10 +53,11 @@ void EnemyController::LoadData() {
     if (Type == EnemyType::Normal) {
         const LevelDataDefault* row = LevelRow(gp->IndexMap);
         Hp = Endless() ? 10 * gp->CountBossEndLess : (row ? row->HpCreep : 0);
-        std::vector<GunController*> guns;
+        std::vector<const eng::LazyRef<GunController>*> guns;
         for (auto& g : gp->ListGun)
-            if (g) guns.push_back(g.get());
-        if (!guns.empty()) BossGun = guns[size_t(eng::Random::Range(0, int(guns.size())))]->GunName;
+            if (g) guns.push_back(&g);
+        if (!guns.empty())
+            BossGun = (*guns[size_t(eng::Random::Range(0, int(guns.size())))])->GunName;
     } else {
         const LevelDataDefault* row = LevelRow(gp->IndexMap);
         Hp = Endless() ? 30 * gp->CountBossEndLess : (row ? row->Boss.Hp : 0);
@@ -76,12 +77,7 @@ void EnemyController::LoadGun() {
         Gun = nullptr;
     }
     if (!gp || !SmartPool::Instance()) return;
-    GunController* found = nullptr;
-    for (auto& g : gp->ListGun)
-        if (g && g->GunName == BossGun) {
-            found = g.get();
-            break;
-        }
+    GunController* found = gp->GunModel(BossGun);
     if (!found) return;
     GunPrefab = SmartPool::Instance()->Spawn(&found->gameObject(), transform().position(), 0);
     if (!GunPrefab) return;

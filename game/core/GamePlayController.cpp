@@ -205,6 +205,15 @@ eng::GameObject* GamePlayController::MapAt(int number) const {
     return ListMap[size_t(number - 1)].get();
 }
 
+GunController* GamePlayController::GunModel(GunType type) const {
+    const size_t at = size_t(type);
+    if (at < ListGun.size())
+        if (GunController* gun = ListGun[at].get(); gun && gun->GunName == type) return gun;
+    for (const auto& gun : ListGun)
+        if (gun && gun->GunName == type) return gun.get();
+    return nullptr;
+}
+
 void GamePlayController::LoadMap(int indexmap, int /*indexChapter*/) {
     if (GameMode == GameMode::Level) IndexMap = CurrentMap = CountMapEndless = indexmap;
     Map = MapAt(CountMapEndless);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/LazyRef.h"
 #include "engine/assets/TemplateRef.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
@@ -59,7 +60,8 @@ class GamePlayController : public eng::Component {
     eng::Ref<Ground> GroundEnemy;
     int TotalHeadShoot = 0;
     int TotalPerfect = 0;
-    std::vector<eng::Ref<GunController>> ListGun;
+    // Each gun's template is built when first asked for: a home visit needs only the hero's.
+    std::vector<eng::LazyRef<GunController>> ListGun;
     std::vector<eng::Ref<eng::GameObject>> ListEnemy;
     std::vector<eng::Ref<Ground>> ListGround;
     eng::Ref<game::InputFilter> InputFilter;
@@ -149,6 +151,9 @@ class GamePlayController : public eng::Component {
     void BulletShakeCamera();
     void RanomColor();
     void CountTime();
+    // The model of a gun in ListGun, null when the list has none. The scene lists the guns in
+    // GunType order, so only that gun's template is built; a list in another order is searched.
+    GunController* GunModel(GunType type) const;
 
   private:
     void PlaceEdgeWalls();

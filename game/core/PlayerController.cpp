@@ -98,29 +98,26 @@ void PlayerController::TakeGun() {
     GunPrefab = nullptr;
     Gun = nullptr;
     GunType wanted = gp.DataManager->Data().CurrentGun;
-    auto isModel = [&](const auto& model) { return model && model->GunName == wanted; };
-    if (std::none_of(gp.ListGun.begin(), gp.ListGun.end(), isModel)) {
+    GunController* model = gp.GunModel(wanted);
+    if (!model) {
         // A stored gun outside the list plays as the default one; the record keeps its value.
         eng::Log::Warn("hero: the saved gun " + std::to_string(int(wanted)) +
                        " is not one of the guns; carrying the default one");
-        wanted = gp.DataManager->PlayerData->PlayerDataDefault.CurrentGun;
+        model = gp.GunModel(gp.DataManager->PlayerData->PlayerDataDefault.CurrentGun);
     }
-    for (const auto& model : gp.ListGun) {
-        if (!isModel(model)) continue;
-        PosLocalGun = model->transform().position();
-        ScaleLocalGun = model->transform().localScale();
-        eng::GameObject* copy = Spawn(&model->gameObject(), PosLocalGun);
-        copy->transform().SetParent(tf.get(), false);
-        copy->transform().SetLocalScale(ScaleLocalGun);
-        Gun = copy->GetComponent<GunController>();
-        GunPrefab = copy;
-        if (!Gun) return;
-        Gun->gunOff = GunOff::Player;
-        if (Gun->Lr) Gun->Lr->SetEnabled(false);
-        copy->transform().SetLocalPosition(Gun->LocalPos);
-        Gun->LoadData(true);
-        return;
-    }
+    if (!model) return;
+    PosLocalGun = model->transform().position();
+    ScaleLocalGun = model->transform().localScale();
+    eng::GameObject* copy = Spawn(&model->gameObject(), PosLocalGun);
+    copy->transform().SetParent(tf.get(), false);
+    copy->transform().SetLocalScale(ScaleLocalGun);
+    Gun = copy->GetComponent<GunController>();
+    GunPrefab = copy;
+    if (!Gun) return;
+    Gun->gunOff = GunOff::Player;
+    if (Gun->Lr) Gun->Lr->SetEnabled(false);
+    copy->transform().SetLocalPosition(Gun->LocalPos);
+    Gun->LoadData(true);
 }
 
 void PlayerController::LoadData() {

@@ -1,7 +1,7 @@
 // Template copies a scene builds only when a field first asks for them.
 #include <gtest/gtest.h>
 
-#include "engine/assets/DeferredCopy.h"
+#include "engine/assets/LazyRef.h"
 #include "engine/assets/TreeLoader.h"
 #include "tests/engine/AssetProbe.h"
 
@@ -11,6 +11,8 @@ namespace {
 struct Opener : Component {
     LazyRef<Probe> screen, again;
     LazyRef<Marker> plain;
+    LazyRef<Probe> named;
+    LazyRef<Opener> wrong;
 };
 
 class AssetDeferred : public AssetTest {
@@ -22,7 +24,9 @@ class AssetDeferred : public AssetTest {
             RegisterComponent<Opener>("Opener")
                 .Field("screen", &Opener::screen)
                 .Field("again", &Opener::again)
-                .Field("plain", &Opener::plain);
+                .Field("plain", &Opener::plain)
+                .Field("named", &Opener::named)
+                .Field("wrong", &Opener::wrong);
         registered = true;
     }
 };
@@ -61,6 +65,25 @@ TEST_F(AssetDeferred, TheCopyIsBuiltWhereItsStandInStoodWhenFirstAskedFor) {
     EXPECT_EQ(opener->again.get(), probe);
     EXPECT_EQ(opener->screen.unbuiltPath(), "");
     EXPECT_EQ(Probe::awakes, 1);
+}
+
+TEST_F(AssetDeferred, ANamedTemplateIsBuiltOnFirstUseAndMustHoldTheType) {
+    Opener* opener = Resources::LoadScene("Deferred", scene).at(0)->GetComponent<Opener>();
+    EXPECT_TRUE(opener->named);
+    EXPECT_EQ(opener->named.built(), nullptr);
+    EXPECT_EQ(opener->named.unbuiltPath(), "Test/Ground");
+    Probe* probe = opener->named.get();
+    EXPECT_EQ(probe, Resources::Load("Test/Ground")->GetComponent<Probe>());
+    EXPECT_EQ(opener->named.built(), probe);
+    EXPECT_EQ(opener->named.unbuiltPath(), "");
+    EXPECT_EQ(Probe::awakes, 0);  // a template, never awake
+    try {
+        opener->wrong.get();
+        FAIL() << "no error";
+    } catch (const AssetError& e) {
+        EXPECT_TRUE(e.file().ends_with("templates/Test/Bullet.json")) << e.what();
+        EXPECT_NE(std::string(e.what()).find("has no"), std::string::npos) << e.what();
+    }
 }
 
 TEST_F(AssetDeferred, ItsAuthoredFieldsAreReadWithoutBuildingIt) {

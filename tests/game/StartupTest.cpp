@@ -7,10 +7,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextTable.h"
+#include "game/core/GunController.h"
 #include "game/platform/ChannelSdkReceiver.h"
 #include "game/screens/Register.h"
 #include "game/screens/menu/FirstIn.h"
 #include "game/screens/menu/LoadingSene.h"
+#include "game/screens/menu/UiBase.h"
+#include "game/screens/menu/UiController.h"
 
 namespace {
 
@@ -100,6 +103,29 @@ TEST_F(Startup, TheLoadingSceneFadesInTypesFillsHoldsAndHandsOverToTheGameScene)
         // About 1 s + the typing + the load + 2 s in all.
         EXPECT_LT(frames.size(), 60u + 2 * c.characters + 60 + 120 + 5);
     }
+}
+
+// A start builds what the home shows: the screens it opens later stay stand-ins until asked for,
+// and of the guns no template but the hero's is built. The guns are listed in GunType order, which
+// is what lets the list build one when the hero takes up the gun.
+TEST_F(Startup, TheHomeBuildsOnlyWhatItShows) {
+    ASSERT_TRUE(app.LoadScene("game"));
+    for (int i = 0; i < 5; ++i)
+        app.RunFrame();
+    game::UiController& ui = *game::UiController::Instance;
+    for (const eng::LazyRef<game::UiBase>* screen :
+         {&ui.UiMap, &ui.UiStore, &ui.UiSpine, &ui.UiMission, &ui.UiCostume, &ui.UIGunStore,
+          &ui.UiRate, &ui.UiExit, &ui.UiPackDaily}) {
+        EXPECT_TRUE(*screen);
+        EXPECT_EQ(screen->built(), nullptr) << screen->unbuiltPath();
+    }
+    const game::GamePlayController& play = *game::GamePlayController::Instance;
+    ASSERT_EQ(play.ListGun.size(), 32u);
+    const game::GunType carried = game::DataManager::Instance->Data().CurrentGun;
+    for (size_t i = 0; i < play.ListGun.size(); ++i)
+        if (i != size_t(carried)) EXPECT_EQ(play.ListGun[i].built(), nullptr) << i;
+    for (size_t i = 0; i < play.ListGun.size(); ++i)
+        EXPECT_EQ(play.ListGun[i]->GunName, game::GunType(i)) << i;
 }
 
 TEST_F(Startup, ALoginReportedInHalfASecondAsksNoLoginOtherwiseOneIsAsked) {

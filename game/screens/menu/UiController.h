@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/assets/DeferredCopy.h"
+#include "engine/assets/LazyRef.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"
