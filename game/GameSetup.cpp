@@ -129,9 +129,11 @@ void RegisterFightComponents() {
 
 void RegisterGame(eng::Application& app) {
     // The game scene's files and the data asset are parsed on threads of their own while
-    // everything below registers and the loading scene plays.
-    eng::Resources::PrefetchScene("game");
-    PlayerData::LoadAhead();
+    // everything below registers and the loading scene plays (when a start is what follows).
+    if (!app.options().help && app.options().scene.empty()) {
+        eng::Resources::PrefetchScene("game");
+        PlayerData::LoadAhead();
+    }
     ConnectFloors();
     // Each floor's components, bottom to top.
     RegisterDataComponents();
