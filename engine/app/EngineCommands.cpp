@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
+#include "engine/assets/DeferredCopy.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Time.h"
 #include "engine/platform/Clock.h"
@@ -80,6 +81,10 @@ void Application::RegisterEngineCommands() {
                    std::string name(a.Rest(0)), why;
                    if (!running()) return pausedError;
                    GameObject* button = EventSystem::FindButton(scene_, name, why);
+                   // A button of a screen not built yet is a hidden one to a tester, as it
+                   // would be had the screen been built with the scene.
+                   if (!button && DeferredCopy::MayHold(scene_, name))
+                       why = name + " is hidden";
                    if (!button) return Driver::Error(why.empty() ? "no button " + name : why);
                    Tap(EventSystem::ScreenCenterOf(*button));
                    return ok;

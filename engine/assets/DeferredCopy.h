@@ -11,6 +11,8 @@
 
 namespace eng {
 
+class Scene;
+
 // A template copy a scene names but builds only when it is first asked for
 // ({"name": "UiCostume", "template": "Ui/Costume", "deferred": true}): a screen most sessions
 // never open then costs nothing at start. Until then an inactive stand-in of the same name holds
@@ -32,6 +34,12 @@ class DeferredCopy : public Component {
 
     explicit DeferredCopy(std::shared_ptr<Pending> pending) : pending_(std::move(pending)) {}
     const std::shared_ptr<Pending>& pending() const { return pending_; }
+
+    // Whether an object path ("UiEndGame/Main/ButtonHome", or a bare "ButtonHome") may name
+    // something inside a copy of the scene not built yet: a step names a stand-in, or a bare
+    // name is a node of a stand-in's template (or of the templates it copies). Such an object is
+    // hidden until its copy is built. Nothing is built to tell.
+    static bool MayHold(const Scene& scene, std::string_view path);
 
   private:
     std::shared_ptr<Pending> pending_;

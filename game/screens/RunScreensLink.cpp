@@ -75,7 +75,7 @@ void RunScreensLink::ShowUiEnless() {
 }
 bool RunScreensLink::UiEnlessOpen() const {
     UiController* ui = Nav();
-    UiBase* picker = ui ? ui->UiEnless.get() : nullptr;
+    UiBase* picker = ui ? ui->UiEnless.built() : nullptr;
     return picker && picker->UiCanvans && picker->UiCanvans->enabled();
 }
 bool RunScreensLink::UiExitShown() const {

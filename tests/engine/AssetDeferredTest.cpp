@@ -67,6 +67,16 @@ TEST_F(AssetDeferred, TheCopyIsBuiltWhereItsStandInStoodWhenFirstAskedFor) {
     EXPECT_EQ(Probe::awakes, 1);
 }
 
+TEST_F(AssetDeferred, WhatAStandInMayHoldIsToldWithoutBuildingIt) {
+    Resources::LoadScene("Deferred", scene);
+    for (const char* path : {"Screen/Points/Center", "Hub/Screen/Body", "Center", "Tip"})
+        EXPECT_TRUE(DeferredCopy::MayHold(scene, path)) << path;
+    for (const char* path : {"Hub/Mark", "Mark", "Nothing", "Hub/Nothing"})
+        EXPECT_FALSE(DeferredCopy::MayHold(scene, path)) << path;
+    EXPECT_EQ(Probe::awakes, 0);
+    EXPECT_EQ(scene.FindByName("Center"), nullptr);
+}
+
 TEST_F(AssetDeferred, ANamedTemplateIsBuiltOnFirstUseAndMustHoldTheType) {
     Opener* opener = Resources::LoadScene("Deferred", scene).at(0)->GetComponent<Opener>();
     EXPECT_TRUE(opener->named);

@@ -32,6 +32,8 @@ TEST_F(DriverScreens, UiListsTheHomeAndAPathClickStartsFromIt) {
     EXPECT_FALSE((*home)["texts"].empty());
 
     EXPECT_EQ(Run("click NoSuchScreen/ButtonStart"), "error: no button NoSuchScreen/ButtonStart");
+    // A button of a screen the home has not built yet is hidden, as any closed screen's is.
+    EXPECT_EQ(Run("click UiEndGame/Main/ButtonHome"), "error: UiEndGame/Main/ButtonHome is hidden");
     EXPECT_EQ(Run("ui extra"), "error: usage: ui");
     EXPECT_EQ(Run("swipe 0 0 10"), "error: usage: swipe X1 Y1 X2 Y2 SECONDS");
     EXPECT_EQ(Run("swipe 0 0 2000 0 0.2"), "error: a point is outside the 1080x1920 screen");

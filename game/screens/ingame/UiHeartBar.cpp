@@ -464,7 +464,8 @@ void UiHeartBar::BulletPolling() {
 
 void UiHeartBar::EventUiShoot() {
     UiController* ui = UiController::Instance;
-    if (ui && ui->UiEndGame && ui->UiEndGame->shown()) return;
+    UiBase* end = ui ? ui->UiEndGame.built() : nullptr;
+    if (end && end->shown()) return;
     GamePlayController* play = Play();
     if (!play || play->MaxBullet <= 0) return;
     size_t icon = size_t(play->MaxBullet - 1);

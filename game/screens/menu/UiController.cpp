@@ -525,7 +525,7 @@ void UiController::BackUiHome() {
     DeactiveUi(true);
     Onstart();
     EffectTextOnStart();
-    if (UiEndGame && UiEndGame->shown()) UiEndGame->Close();
+    if (UiBase* end = UiEndGame.built(); end && end->shown()) end->Close();
     CurrentUi.clear();
     if (ChapterPager) ChapterPager->SetEnabled(true);
     CheckChapterStart();
@@ -554,9 +554,11 @@ void UiController::EventUiDefailt() {
 }
 
 void UiController::ResetRunScreens() {
-    if (auto* revival = dynamic_cast<game::UiRevival*>(UiRevival.get())) revival->OnPooling();
-    if (auto* picker = dynamic_cast<game::UiEnless*>(UiEnless.get())) picker->OnPooling();
-    if (auto* unlock = dynamic_cast<game::UiLevelUnlock*>(UiLevelUnlock.get())) unlock->OnPooling();
+    // A screen not built yet is at its start already.
+    if (auto* revival = dynamic_cast<game::UiRevival*>(UiRevival.built())) revival->OnPooling();
+    if (auto* picker = dynamic_cast<game::UiEnless*>(UiEnless.built())) picker->OnPooling();
+    if (auto* unlock = dynamic_cast<game::UiLevelUnlock*>(UiLevelUnlock.built()))
+        unlock->OnPooling();
 }
 
 void UiController::EventUiVictory() {

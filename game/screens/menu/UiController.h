@@ -47,19 +47,21 @@ class UiController : public eng::Component {
     eng::Ref<eng::Text> TextChapterShadow, TextChapter, TextChapterProcessShadow,
         TextChapterProcess;
     eng::Ref<eng::Image> ImageChapterProcess;
-    // The screens a session may never open are LazyRefs: the scene builds them when first shown.
+    // The screens a visit home or a run may never open are LazyRefs: the scene builds them when
+    // first shown.
     eng::LazyRef<UiBase> UIGunStore;
     eng::Ref<game::UiHeartBar> UiHeartBar;
     eng::LazyRef<UiBase> UiExit;
-    eng::Ref<UiBase> UiSetting, UiEndGame;
+    eng::Ref<UiBase> UiSetting;
+    eng::LazyRef<UiBase> UiEndGame;
     eng::LazyRef<UiBase> UiCostume, UiStore, UiSpine, UIDailyReward;
-    eng::Ref<UiBase> UiRevival, UiEnless;
+    eng::LazyRef<UiBase> UiRevival, UiEnless;
     eng::Ref<game::UiNotification> UiNotification;
-    eng::Ref<UiBase> UiLevelUnlock, UiUnlockGun;
+    eng::LazyRef<UiBase> UiLevelUnlock, UiUnlockGun;
     eng::LazyRef<UiBase> UiMap;
     eng::Ref<game::UiTutorial> UiTutorial;
     eng::LazyRef<UiBase> UiPackDaily;
-    eng::Ref<game::UiNotEnoughtBullet> UiNotEnoughtBullet;
+    eng::LazyRef<game::UiNotEnoughtBullet> UiNotEnoughtBullet;
     eng::LazyRef<UiBase> UiRate;
     eng::LazyRef<UiBase> UiMission;
     eng::Ref<eng::Canvas> CanvasUiHome, CanvasUiEffectload, CanvasFading;
