@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/assets/FieldCodec.h"
 #include "engine/object/Component.h"
 #include "engine/object/GameObject.h"
 #include "engine/object/Ref.h"

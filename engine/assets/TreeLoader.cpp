@@ -115,15 +115,14 @@ void ReadComponent(const Json& desc, GameObject& object, LoadContext& ctx) {
 
 // A deferred copy's stand-in: the node gives the template, a name and at most an active flag;
 // anything else would have to wait for the copy, so it is refused here.
-template <size_t N>
-GameObject* BuildStandIn(const Json& node, const std::array<const Json*, N>& keys, Scene& scene,
-                         Transform* parent, LoadContext& ctx) {
+GameObject* BuildStandIn(const Json& node, const Json* name, const Json* tmpl, const Json* active,
+                         Scene& scene, Transform* parent, LoadContext& ctx) {
     ctx.CheckKeys(node, {"name", "template", "deferred", "active"});
     auto pending = std::make_shared<DeferredCopy::Pending>();
-    std::string name;
-    if (!ReadFound(keys[1], "template", pending->path, ctx))
+    std::string standInName;
+    if (!ReadFound(tmpl, "template", pending->path, ctx))
         ctx.Fail("\"deferred\" is for a copy of a template");
-    if (!ReadFound(keys[0], "name", name, ctx)) ctx.Fail("a deferred copy needs a \"name\"");
+    if (!ReadFound(name, "name", standInName, ctx)) ctx.Fail("a deferred copy needs a \"name\"");
     {
         auto guard = ctx.Enter("template");
         if (std::string problem = Resources::PathProblem(pending->path); !problem.empty())
@@ -133,9 +132,8 @@ GameObject* BuildStandIn(const Json& node, const std::array<const Json*, N>& key
             ctx.Fail("no template \"" + pending->path + "\" (" +
                      Resources::TemplateFile(pending->path).string() + ")");
     }
-    bool active = true;
-    if (ReadFound(keys[4], "active", active, ctx)) pending->active = active;
-    GameObject* object = scene.CreateObject(name, parent, false);
+    if (bool flag = true; ReadFound(active, "active", flag, ctx)) pending->active = flag;
+    GameObject* object = scene.CreateObject(standInName, parent, false);
     object->SetActive(false);
     pending->standIn = object;
     object->AddComponent<DeferredCopy>(pending);
@@ -168,7 +166,7 @@ GameObject* BuildNode(const Json& node, Scene& scene, Transform* parent, LoadCon
     GameObject* object;
     bool deferred = false;
     if (read(kDeferred, deferred) && deferred) {
-        object = BuildStandIn(node, v, scene, parent, ctx);
+        object = BuildStandIn(node, v[kName], v[kTemplate], v[kActive], scene, parent, ctx);
         active = false;
     } else if (const Json* tmpl = v[kTemplate]) {
         // A copy of a template, and then the rest of the node on top of it.
