@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextTable.h"
 #include "game/core/BulletController.h"
+#include "game/core/Clowds.h"
 #include "game/core/Coin.h"
 #include "game/core/GamePlayController.h"
 #include "game/core/Ground.h"
@@ -45,7 +46,6 @@
 #include "game/screens/menu/UiTipsController.h"
 #include "game/screens/menu/UiTutorial.h"
 #include "game/world/EffectController.h"
-#include "game/core/Clowds.h"
 #include "game/world/Scenery.h"
 #include "game/world/WorldRegistration.h"
 
@@ -129,7 +129,8 @@ void RegisterFightComponents() {
 
 void RegisterGame(eng::Application& app) {
     // The game scene's files and the data asset are parsed on threads of their own while
-    // everything below registers and the loading scene plays (when a start is what follows).
+    // everything below registers and the loading scene plays (when a start is what follows):
+    // the one read-ahead of a start.
     if (!app.options().help && app.options().scene.empty()) {
         eng::Resources::PrefetchScene("game");
         PlayerData::LoadAhead();

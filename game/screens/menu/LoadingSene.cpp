@@ -4,14 +4,12 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/SceneLoad.h"
-#include "engine/assets/Resources.h"
 #include "engine/platform/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextTable.h"
 #include "engine/ui/UiTweens.h"
-#include "game/data/PlayerData.h"
 
 namespace game {
 
@@ -80,7 +78,6 @@ void LoadingSene::LoadingSceneRealProgress(int sceneIndex) {
 }
 
 void LoadingSene::Update(float dt) {
-    if (++updates_ == 2) ReadAhead();
     if (pauseLeft_ >= 0) {
         if (frameWait_ > 0)
             --frameWait_;
@@ -88,13 +85,6 @@ void LoadingSene::Update(float dt) {
             TypeStep();
     }
     if (sceneAO && !sceneAO->isDone()) FollowLoad();
-}
-
-void LoadingSene::ReadAhead() {
-    PlayerData::LoadAhead();
-    eng::Application* app = eng::Application::Current();
-    if (app && size_t(kGameSceneIndex) < app->scenes().size())
-        eng::Resources::PrefetchScene(app->scenes()[size_t(kGameSceneIndex)].first);
 }
 
 void LoadingSene::FollowLoad() {

@@ -43,17 +43,12 @@ class LoadingSene : public eng::Component {
   private:
     void TypeStep();
     void FollowLoad();
-    // Hands the game scene's files and the data asset to threads of their own, once the first
-    // frame is out: they are parsed while the caption types, and the first frame waits for none
-    // of it. (The game's setup hands the scene over earlier still; a second hand-over is free.)
-    void ReadAhead();
 
     eng::Ref<eng::Text> typing_;
     size_t typed_ = 0;      // bytes of Loading shown so far
     int frameWait_ = 0;     // frames still to pass before the pause starts
     float pauseLeft_ = -1;  // seconds of the pause after a character; < 0: none running
     bool fadingOut_ = false;
-    int updates_ = 0;
 };
 
 // Components of the loading scene with no behaviour of their own.
