@@ -7,6 +7,16 @@
 
 namespace eng {
 
+namespace detail {
+void CheckTemplatePath(const std::string& path, LoadContext& ctx) {
+    if (std::string problem = Resources::PathProblem(path); !problem.empty())
+        ctx.Fail("template \"" + path + "\": " + problem);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(Resources::TemplateFile(path), ec))
+        ctx.Fail("no template \"" + path + "\" (" + Resources::TemplateFile(path).string() + ")");
+}
+}  // namespace detail
+
 TemplateRef::TemplateRef(GameObject* object) : object_(object) {}
 
 TemplateRef TemplateRef::Named(std::string path) {
@@ -31,11 +41,7 @@ void FieldCodec<TemplateRef>::Read(const Json& v, TemplateRef& out, LoadContext&
     auto guard = ctx.Enter("template");
     if (!it->is_string()) ctx.Fail("expected a resource path");
     const std::string& path = it->get_ref<const std::string&>();
-    if (std::string problem = Resources::PathProblem(path); !problem.empty())
-        ctx.Fail("template \"" + path + "\": " + problem);
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(Resources::TemplateFile(path), ec))
-        ctx.Fail("no template \"" + path + "\" (" + Resources::TemplateFile(path).string() + ")");
+    detail::CheckTemplatePath(path, ctx);
     out = TemplateRef::Named(path);
 }
 

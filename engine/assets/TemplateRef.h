@@ -27,6 +27,11 @@ class TemplateRef {
     mutable Ref<GameObject> object_;
 };
 
+namespace detail {
+// Fails through `ctx` unless `path` is a usable resource path naming a template file.
+void CheckTemplatePath(const std::string& path, LoadContext& ctx);
+}  // namespace detail
+
 // null, or {"template": path}: the path and the file are checked now, the template is built
 // by its first get().
 template <>

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <iterator>
 
 #include "engine/assets/DeferredCopy.h"
-#include "engine/assets/Resources.h"
+#include "engine/assets/TemplateRef.h"
 #include "engine/object/Scene.h"
 
 namespace eng {
@@ -125,12 +124,7 @@ GameObject* BuildStandIn(const Json& node, const Json* name, const Json* tmpl, c
     if (!ReadFound(name, "name", standInName, ctx)) ctx.Fail("a deferred copy needs a \"name\"");
     {
         auto guard = ctx.Enter("template");
-        if (std::string problem = Resources::PathProblem(pending->path); !problem.empty())
-            ctx.Fail("template \"" + pending->path + "\": " + problem);
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(Resources::TemplateFile(pending->path), ec))
-            ctx.Fail("no template \"" + pending->path + "\" (" +
-                     Resources::TemplateFile(pending->path).string() + ")");
+        detail::CheckTemplatePath(pending->path, ctx);
     }
     if (bool flag = true; ReadFound(active, "active", flag, ctx)) pending->active = flag;
     GameObject* object = scene.CreateObject(standInName, parent, false);
