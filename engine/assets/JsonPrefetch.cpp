@@ -92,14 +92,17 @@ void JsonPrefetch::QueueFile(const fs::path& file, const fs::path& templatesDir)
     {
         std::lock_guard lock(mutex_);
         templatesDir_ = templatesDir;
-        std::string key = file.lexically_normal().string();
-        if (seen_.insert(key).second) {
-            slots_[key].file = file;
-            queue_.push_back(std::move(key));
-        }
+        if (std::string key = SlotLocked(file); !key.empty()) queue_.push_back(std::move(key));
         StartWorkersLocked();
     }
     wake_.notify_all();
+}
+
+std::string JsonPrefetch::SlotLocked(fs::path file) {
+    std::string key = file.lexically_normal().string();
+    if (!seen_.insert(key).second) return {};
+    slots_[key].file = std::move(file);
+    return key;
 }
 
 void JsonPrefetch::StartWorkersLocked() {
@@ -112,11 +115,8 @@ void JsonPrefetch::QueueLocked(const Json& json, Place place) {
     std::vector<std::string> named;
     ForEachTemplate(json, [&](const std::string& name) {
         if (!Resources::PathProblem(name).empty()) return;  // the loader reports it
-        fs::path file = templatesDir_ / (name + ".json");
-        std::string key = file.lexically_normal().string();
-        if (!seen_.insert(key).second) return;
-        slots_[key].file = std::move(file);
-        named.push_back(std::move(key));
+        if (std::string key = SlotLocked(templatesDir_ / (name + ".json")); !key.empty())
+            named.push_back(std::move(key));
     });
     queue_.insert(place == Place::Next ? queue_.begin() : queue_.end(),
                   std::make_move_iterator(named.begin()), std::make_move_iterator(named.end()));

@@ -60,6 +60,8 @@ class JsonPrefetch {
     // are parsed in the order the loader, building depth first, meets them.
     enum class Place { Last, Next };
     void QueueLocked(const Json& json, Place place);
+    // A slot for a file never queued before, and its key; empty when it was.
+    std::string SlotLocked(std::filesystem::path file);
     void StartWorkersLocked();
     void Work();
 
